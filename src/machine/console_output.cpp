@@ -1,0 +1,24 @@
+#include "machine/console_output.h"
+
+#include <cstdlib>
+
+#include "platform/backend.h"
+#include "platform/console.h"
+
+void WriteConsole(std::string_view bytes) { platform::ConsoleWrite(bytes); }
+
+void WriteConsoleLine(const char* text) {
+  if (text) platform::ConsoleWrite(text);
+  platform::ConsoleWrite("\r\n");
+}
+
+void SoundBell() { platform::ConsoleWrite("\a"); }
+
+void EndProgram(int exitCode) {
+  platform::CurrentBackend().Exit(exitCode);
+  std::abort();  // a backend's Exit never returns
+}
+
+bool LargestFreeBlockAtLeast(unsigned long bytes) {
+  return platform::CurrentBackend().CanAllocate(bytes);
+}

@@ -1,0 +1,11 @@
+// The standard output: start-up messages in text mode, the teletype of the
+// title scroll in graphics mode, and the console bell.
+#pragma once
+
+#include <string_view>
+
+void WriteConsole(std::string_view cp437Bytes);
+void WriteConsoleLine(const char* cp437Text);  // the text (nothing if null), then a line end
+void SoundBell();                              // character 7: a beep, nothing drawn
+[[noreturn]] void EndProgram(int exitCode);
+bool LargestFreeBlockAtLeast(unsigned long bytes);  // the free-memory check

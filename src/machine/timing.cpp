@@ -1,0 +1,17 @@
+#include "machine/timing.h"
+
+#include "platform/machine.h"
+
+void WaitTick() { platform::WaitTickChange(); }
+
+void WaitRetrace() { platform::WaitRetrace(); }
+
+uint8_t CurrentSecond() {
+  platform::Poll();
+  return platform::CurrentTimeOfDay().seconds;
+}
+
+ClockTime CurrentTime() {
+  platform::TimeOfDay t = platform::CurrentTimeOfDay();
+  return ClockTime{t.hours, t.minutes, t.seconds, t.hundredths};
+}

@@ -1,0 +1,82 @@
+#include "platform/console.h"
+
+#include <cstring>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/bell.h"
+#include "platform/cp437.h"
+#include "platform/video.h"
+
+namespace platform {
+namespace {
+
+ConsoleState g_console;
+constexpr int kCellPixels = 8;
+
+void ScrollUpOneRow() {
+  VideoState& v = Video();
+  const size_t rowBytes = static_cast<size_t>(kScreenWidth) * kCellPixels;
+  const size_t screenBytes = static_cast<size_t>(kScreenWidth) * v.height;
+  std::memmove(v.pixels, v.pixels + rowBytes, screenBytes - rowBytes);
+  std::memset(v.pixels + screenBytes - rowBytes, 0, rowBytes);
+  MarkDirty();
+}
+
+void TeletypeCharacter(uint8_t c) {
+  const int rows = Video().height / kCellPixels;
+  const int columns = kScreenWidth / kCellPixels;
+  switch (c) {
+    case 7:
+      RingBell();
+      return;
+    case 13:
+      g_console.column = 0;
+      return;
+    case 10:
+      if (g_console.row >= rows - 1) {
+        g_console.row = rows - 1;
+        ScrollUpOneRow();
+      } else {
+        ++g_console.row;
+      }
+      return;
+    default:
+      if (++g_console.column >= columns) {
+        g_console.column = 0;
+        TeletypeCharacter(10);
+      }
+  }
+}
+
+void WriteToTerminal(std::string_view bytes) {
+  std::string text;
+  for (char c : bytes) {
+    if (c == 7) {
+      RingBell();
+    } else {
+      text += Cp437ToUtf8(std::string_view(&c, 1));
+    }
+  }
+  if (!text.empty()) CurrentBackend().WriteStdout(text.data(), text.size());
+}
+
+}  // namespace
+
+ConsoleState& Console() { return g_console; }
+void ResetConsole() { g_console = ConsoleState{}; }
+
+void ConsoleWrite(std::string_view bytes) {
+  if (Video().mode == kTextMode) {
+    WriteToTerminal(bytes);
+    return;
+  }
+  for (char c : bytes) TeletypeCharacter(static_cast<uint8_t>(c));
+}
+
+void ConsoleSetCursor(int column, int row) {
+  g_console.column = column;
+  g_console.row = row;
+}
+
+}  // namespace platform

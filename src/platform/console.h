@@ -1,0 +1,26 @@
+// The standard output the game writes to. In text mode, bytes go to the
+// process's real standard output converted from code page 437 to UTF-8. In a
+// graphics mode it is a BIOS teletype on the framebuffer: a cursor on the
+// 8-pixel text grid, carriage return, line feed scrolling the whole picture up
+// 8 pixels on the bottom row (clearing the new bottom row to colour 0), and
+// code 7 ringing the bell without drawing. Other characters move the cursor on
+// and draw nothing: the game writes no others there.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+struct ConsoleState {
+  int column = 0;
+  int row = 0;
+};
+
+ConsoleState& Console();
+void ResetConsole();
+void ConsoleWrite(std::string_view cp437Bytes);
+void ConsoleSetCursor(int column, int row);
+
+}  // namespace platform

@@ -1,0 +1,202 @@
+#include "platform/machine.h"
+
+#include <algorithm>
+
+#include "platform/bell.h"
+#include "platform/console.h"
+#include "platform/keyboard_buffer.h"
+#include "platform/mouse_driver.h"
+#include "platform/power_switch.h"
+#include "platform/video.h"
+
+namespace platform {
+namespace {
+
+constexpr uint64_t kNanosPerSecond = 1000000000ull;
+constexpr uint64_t kFirstIdleWait = 1000000ull;   // 1 ms
+constexpr uint64_t kLongestIdleWait = 55000000ull;  // about one timer tick
+// After a wait, this many polls run without blocking so that one pass of the
+// caller's loop (a few polls) completes before it sleeps again.
+constexpr int kPollsAfterWake = 8;
+
+struct PollPacing {
+  InputQueue queue;
+  uint64_t idleWait = kFirstIdleWait;
+  int pollsBeforeWait = kPollsAfterWake;
+  uint64_t lastPresent = 0;
+  bool presentedOnce = false;
+  uint64_t presents = 0;
+  uint64_t polls = 0;
+};
+
+PollPacing g_pacing;
+uint8_t g_rgb[kScreenWidth * kMaxScreenHeight * 3];
+
+uint64_t RefreshPeriod() {
+  return Video().mode == kMode640x200 ? kNanosPerSecond / 70 : kNanosPerSecond / 60;
+}
+
+// Applies queued events up to and including the first change of the buttons.
+bool ApplyQueuedInput() {
+  bool applied = false;
+  InputQueue& q = g_pacing.queue;
+  while (!q.Empty()) {
+    InputEvent e = q.Front();
+    q.Pop();
+    applied = true;
+    switch (e.kind) {
+      case InputKind::kPointerMove:
+        MouseDriverMoveTo(e.x, e.y);
+        break;
+      case InputKind::kPointerMoveModePixels: {
+        double w = Video().width ? Video().width : 640;
+        double h = Video().height ? Video().height : 480;
+        MouseDriverMoveTo((e.x + 0.5) * 640.0 / w, (e.y + 0.5) * 480.0 / h);
+        break;
+      }
+      case InputKind::kButtonDown:
+      case InputKind::kButtonUp: {
+        uint8_t before = MouseDriver().buttons;
+        MouseDriverSetButton(e.button, e.kind == InputKind::kButtonDown);
+        if (MouseDriver().buttons != before) return true;
+        break;
+      }
+      case InputKind::kKey:
+        KeyboardPut(e.code);
+        break;
+      case InputKind::kQuit:
+        PowerOff();
+        break;
+    }
+  }
+  return applied;
+}
+
+void PresentIfDue(uint64_t now) {
+  if (!Video().dirty || Video().mode == kTextMode) return;
+  if (g_pacing.presentedOnce && now - g_pacing.lastPresent < RefreshPeriod()) return;
+  PresentNow();
+}
+
+uint64_t NanosToNextSecondOfDay() {
+  TimeOfDay t = CurrentBackend().LocalTime();
+  uint64_t hundredthsLeft = 100 - t.hundredths;
+  return hundredthsLeft * (kNanosPerSecond / 100) + 1000000ull;
+}
+
+}  // namespace
+
+ComposedFrame ComposeFrame() {
+  const VideoState& v = Video();
+  uint8_t lut[16][3];
+  for (int i = 0; i < 16; ++i) {
+    for (int c = 0; c < 3; ++c) lut[i][c] = Expand6To8(v.dac[v.palette[i]][c]);
+  }
+  const int pixelCount = kScreenWidth * v.height;
+  for (int p = 0; p < pixelCount; ++p) {
+    const uint8_t* rgb = lut[v.pixels[p] & 15];
+    g_rgb[p * 3] = rgb[0];
+    g_rgb[p * 3 + 1] = rgb[1];
+    g_rgb[p * 3 + 2] = rgb[2];
+  }
+  if (PointerVisible()) {
+    const int px = MouseModeX();
+    const int py = MouseModeY();
+    for (int row = 0; row < kPointerHeight; ++row) {
+      for (int col = 0; col < kPointerWidth; ++col) {
+        char s = kPointerShape[row][col];
+        int x = px + col;
+        int y = py + row;
+        if (s == ' ' || x >= kScreenWidth || y >= v.height) continue;
+        const uint8_t* rgb = lut[s == '.' ? 15 : 0];
+        uint8_t* out = &g_rgb[(y * kScreenWidth + x) * 3];
+        out[0] = rgb[0];
+        out[1] = rgb[1];
+        out[2] = rgb[2];
+      }
+    }
+  }
+  return ComposedFrame{kScreenWidth, v.height, g_rgb};
+}
+
+void PresentNow() {
+  Backend& b = CurrentBackend();
+  if (Video().mode == kTextMode) {
+    Video().dirty = false;
+    return;
+  }
+  b.Present(ComposeFrame());
+  Video().dirty = false;
+  g_pacing.lastPresent = b.NowNanos();
+  g_pacing.presentedOnce = true;
+  ++g_pacing.presents;
+}
+
+void Poll() {
+  Backend& b = CurrentBackend();
+  ++g_pacing.polls;
+  b.PollEvents(g_pacing.queue);
+  uint64_t now = b.NowNanos();
+  if (ApplyQueuedInput()) {
+    g_pacing.idleWait = kFirstIdleWait;
+    g_pacing.pollsBeforeWait = kPollsAfterWake;
+    PresentIfDue(now);
+    return;
+  }
+  PresentIfDue(now);
+  if (g_pacing.pollsBeforeWait > 0) {
+    --g_pacing.pollsBeforeWait;
+    return;
+  }
+  uint64_t wait = std::min(g_pacing.idleWait, NanosToNextSecondOfDay());
+  if (Video().dirty && Video().mode != kTextMode) {
+    uint64_t due = g_pacing.lastPresent + RefreshPeriod();
+    wait = std::min(wait, due > now ? due - now : 0);
+  }
+  b.WaitEvents(g_pacing.queue, now + wait);
+  g_pacing.pollsBeforeWait = kPollsAfterWake;
+  if (ApplyQueuedInput()) {
+    g_pacing.idleWait = kFirstIdleWait;
+  } else {
+    g_pacing.idleWait = std::min(g_pacing.idleWait * 2, kLongestIdleWait);
+  }
+  PresentIfDue(b.NowNanos());
+}
+
+uint32_t TickCount() {
+  unsigned __int128 n = CurrentBackend().NowNanos();
+  return static_cast<uint32_t>(n * 1193182u / (65536ull * kNanosPerSecond));
+}
+
+void WaitTickChange() {
+  Backend& b = CurrentBackend();
+  PresentIfDue(b.NowNanos());
+  unsigned __int128 ticks = TickCount();
+  uint64_t next = static_cast<uint64_t>(((ticks + 1) * 65536ull * kNanosPerSecond + 1193181u) /
+                                        1193182u);
+  b.SleepUntil(next);
+}
+
+void WaitRetrace() {
+  Backend& b = CurrentBackend();
+  if (Video().dirty) PresentNow();
+  uint64_t period = RefreshPeriod();
+  uint64_t now = b.NowNanos();
+  b.SleepUntil((now / period + 1) * period);
+}
+
+TimeOfDay CurrentTimeOfDay() { return CurrentBackend().LocalTime(); }
+
+void ResetMachine() {
+  ResetVideo();
+  ResetMouseDriverModel();
+  ResetKeyboardBuffer();
+  ResetConsole();
+  ResetBellCount();
+  g_pacing = PollPacing{};
+}
+
+uint64_t PresentCount() { return g_pacing.presents; }
+uint64_t PollCount() { return g_pacing.polls; }
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#include "platform/power_switch.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+volatile sig_atomic_t g_guardDepth = 0;
+volatile sig_atomic_t g_offRequested = 0;
+
+void OnSignal(int) {
+  if (g_guardDepth > 0) {
+    g_offRequested = 1;
+    return;
+  }
+  _exit(0);
+}
+
+}  // namespace
+
+void InstallPowerSwitch() {
+  struct sigaction action = {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+// Reached only from the input poll, which never runs inside a file write.
+void PowerOff() { _exit(0); }
+
+WriteGuard::WriteGuard() { g_guardDepth = g_guardDepth + 1; }
+
+WriteGuard::~WriteGuard() {
+  g_guardDepth = g_guardDepth - 1;
+  if (g_guardDepth == 0 && g_offRequested) _exit(0);
+}
+
+}  // namespace platform

@@ -1,0 +1,148 @@
+#include "platform/scripted/scripted_backend.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/cp437.h"
+#include "platform/machine.h"
+#include "platform/png_file.h"
+#include "platform/video.h"
+
+namespace platform {
+namespace {
+
+constexpr uint64_t kNanosPerDay = 86400ull * 1000000000ull;
+
+uint64_t MsToNanos(double ms) { return static_cast<uint64_t>(std::llround(ms * 1e6)); }
+
+}  // namespace
+
+ScriptedBackend::ScriptedBackend() { SetStartTime(12, 0, 0, 0); }
+ScriptedBackend::~ScriptedBackend() = default;
+
+void ScriptedBackend::SetStartTime(int hours, int minutes, int seconds, int hundredths) {
+  startOfDayNanos_ = ((static_cast<uint64_t>(hours) * 60 + minutes) * 60 + seconds) *
+                         1000000000ull +
+                     static_cast<uint64_t>(hundredths) * 10000000ull;
+}
+
+void ScriptedBackend::Schedule(double ms, const InputEvent& event) {
+  Scheduled s{MsToNanos(ms), event};
+  auto pos = std::upper_bound(script_.begin() + static_cast<std::ptrdiff_t>(next_), script_.end(),
+                              s.at, [](uint64_t at, const Scheduled& e) { return at < e.at; });
+  script_.insert(pos, s);
+}
+
+void ScriptedBackend::MoveTo(double ms, int x, int y) {
+  InputEvent e;
+  e.kind = InputKind::kPointerMoveModePixels;
+  e.x = x;
+  e.y = y;
+  Schedule(ms, e);
+}
+
+void ScriptedBackend::Press(double ms, MouseButton button) {
+  InputEvent e;
+  e.kind = InputKind::kButtonDown;
+  e.button = button;
+  Schedule(ms, e);
+}
+
+void ScriptedBackend::Release(double ms, MouseButton button) {
+  InputEvent e;
+  e.kind = InputKind::kButtonUp;
+  e.button = button;
+  Schedule(ms, e);
+}
+
+void ScriptedBackend::Click(double ms, int x, int y, MouseButton button) {
+  MoveTo(ms, x, y);
+  Press(ms, button);
+  Release(ms, button);
+}
+
+void ScriptedBackend::Key(double ms, uint8_t code) {
+  InputEvent e;
+  e.kind = InputKind::kKey;
+  e.code = code;
+  Schedule(ms, e);
+}
+
+void ScriptedBackend::Type(double ms, std::string_view utf8) {
+  size_t pos = 0;
+  while (pos < utf8.size()) {
+    int32_t cp = DecodeUtf8(utf8, pos);
+    int code = cp < 0 ? -1 : UnicodeToCp437(static_cast<char32_t>(cp));
+    if (code >= 0) Key(ms, static_cast<uint8_t>(code));
+  }
+}
+
+void ScriptedBackend::CloseWindow(double ms) {
+  InputEvent e;
+  e.kind = InputKind::kQuit;
+  Schedule(ms, e);
+}
+
+void ScriptedBackend::OpenScreen(const char* title) {
+  title_ = title ? title : "";
+  screenOpen_ = true;
+}
+
+void ScriptedBackend::Present(const ComposedFrame&) { ++presents_; }
+
+TimeOfDay ScriptedBackend::LocalTime() {
+  uint64_t t = (startOfDayNanos_ + now_) % kNanosPerDay;
+  uint64_t centis = t / 10000000ull;
+  TimeOfDay d;
+  d.hundredths = static_cast<uint8_t>(centis % 100);
+  d.seconds = static_cast<uint8_t>(centis / 100 % 60);
+  d.minutes = static_cast<uint8_t>(centis / 6000 % 60);
+  d.hours = static_cast<uint8_t>(centis / 360000);
+  return d;
+}
+
+void ScriptedBackend::DeliverDue(InputQueue& queue) {
+  while (next_ < script_.size() && script_[next_].at <= now_ && !queue.Full()) {
+    queue.Push(script_[next_].event);
+    ++next_;
+  }
+}
+
+void ScriptedBackend::PollEvents(InputQueue& queue) {
+  now_ += pollStepNanos;
+  if (ScriptUsedUp() && queue.Empty()) {
+    uint64_t last = script_.empty() ? 0 : script_.back().at;
+    if (now_ >= last + endGraceNanos) throw ScriptEnded{};
+  }
+  DeliverDue(queue);
+}
+
+void ScriptedBackend::WaitEvents(InputQueue& queue, uint64_t) { DeliverDue(queue); }
+
+void ScriptedBackend::SleepUntil(uint64_t deadlineNanos) { now_ = std::max(now_, deadlineNanos); }
+
+bool ScriptedBackend::WriteScreenPng(const char* path) const {
+  const VideoState& v = Video();
+  if (v.mode == kTextMode) return false;
+  std::vector<uint8_t> rgb(static_cast<size_t>(v.width) * v.height * 3);
+  for (int p = 0; p < v.width * v.height; ++p) {
+    const uint8_t* dac = v.dac[v.palette[v.pixels[p] & 15]];
+    for (int c = 0; c < 3; ++c) rgb[p * 3 + c] = Expand6To8(dac[c]);
+  }
+  return WriteRgbPng(path, v.width, v.height, rgb.data());
+}
+
+bool ScriptedBackend::WritePresentedPng(const char* path) const {
+  if (Video().mode == kTextMode) return false;
+  ComposedFrame f = ComposeFrame();
+  return WriteRgbPng(path, f.width, f.height, f.rgb);
+}
+
+ScriptedMachine::ScriptedMachine() {
+  ResetMachine();
+  SetBackend(&backend_);
+}
+
+ScriptedMachine::~ScriptedMachine() { SetBackend(nullptr); }
+
+}  // namespace platform
