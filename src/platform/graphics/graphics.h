@@ -40,6 +40,7 @@ void DetectGraph(int& driver, int& mode);
 void RegisterBGIdriver();        // the built-in VGA driver; nothing read from disk
 void RegisterBGIfont(int font);  // the built-in fonts; nothing read from disk
 void InitGraph(int driver, int mode, const char* path);  // opens the screen in mode
+void SetGraphWindowTitle(const char* cp437Title);  // the window's title, before InitGraph
 void CloseGraph();                                        // back to text mode
 int GetGraphMode();
 // Clears the screen and resets: full-screen viewport, position (0, 0),

@@ -1,0 +1,1 @@
+// Replaced by the drawing part of the library.

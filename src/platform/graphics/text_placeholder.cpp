@@ -1,0 +1,1 @@
+// Replaced by the text part of the library.
