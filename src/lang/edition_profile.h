@@ -37,7 +37,7 @@ struct EditionProfile {
   int16_t widthFieldX, heightFieldX, minesFieldX;  // custom board entry fields
   Placement recordsTitle;
   Placement colourTitle, colourHint, colourBack;
-  int16_t brightnessPromptX;  // x of the three brightness prompts (y 360, 390, 420)
+  int16_t brightnessPromptX;     // x of the three brightness prompts (y 360, 390, 420)
   int16_t clearedPromptArea[4];  // x1, y1, x2, y2 cleared after the three prompts
   uint8_t titleLetterCount;
   TitleLetter titleLetters[11];

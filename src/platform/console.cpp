@@ -54,6 +54,8 @@ void WriteToTerminal(std::string_view bytes) {
   for (char c : bytes) {
     if (c == 7) {
       RingBell();
+    } else if (c == '\r') {
+      // A terminal ends a line with a line feed alone.
     } else {
       text += Cp437ToUtf8(std::string_view(&c, 1));
     }

@@ -13,6 +13,8 @@ struct GraphicsState {
   int fillColour = 15;
   int writeMode = 0;  // kCopyPut
   int lineThickness = 1;
+  int lineStyle = 0;  // kSolidLine; every style is drawn solid
+  unsigned linePattern = 0xFFFF;
   int font = 0;  // 0 until a font is chosen: the small font then serves
   int textSize = 1;
   int userMultX = 1, userDivX = 1, userMultY = 1, userDivY = 1;
@@ -26,5 +28,25 @@ GraphicsState& State();
 void PlotViewport(int x, int y);
 // The same with screen coordinates and an explicit colour.
 void PlotScreen(int x, int y, int colour, int writeMode);
+// Whether a screen pixel exists in the current mode.
+bool OnScreen(int x, int y);
+// Sets the screen pixels x1..x2 (inclusive, either order) of row y, cut at the
+// screen's edges, in one colour and write mode.
+void PlotSpan(int x1, int x2, int y, int colour, int writeMode);
+
+// The drawing settings a mode set leaves: a full-screen viewport of the
+// current mode and every default of GraphicsState.
+void ResetSettings();
+
+// What the set-up calls recorded; kept apart from the drawing settings because
+// a mode set does not forget them.
+struct SetupRecord {
+  bool driverRegistered = false;
+  bool smallFontRegistered = false;
+  bool boldFontRegistered = false;
+  char windowTitle[256] = {};  // code page 437, NUL-terminated
+};
+
+SetupRecord& Setup();
 
 }  // namespace graphics_detail

@@ -1,0 +1,34 @@
+// One completed pointer move applied to the board: reveal, flag toggle or
+// chord, with the drawing of every cell whose look changes, and the loss and
+// win displays.
+#pragma once
+
+#include <cstdint>
+
+// The move code: the button mask that the release completed.
+constexpr uint8_t kMoveKey = 0;     // a key ended the tracking
+constexpr uint8_t kMoveReveal = 1;  // left
+constexpr uint8_t kMoveFlag = 2;    // right
+constexpr uint8_t kMoveChord = 3;   // left and right
+constexpr uint8_t kMoveMiddle = 4;  // middle: a chord as well
+// 5-7, the middle button with another, do nothing.
+
+// Draws the cell from its code, hiding the pointer around the drawing.
+void DrawCell(int8_t column, int8_t row);
+// Draws one tile image at the cell (the pointer hidden by the caller).
+void DrawTile(int8_t column, int8_t row, uint8_t tile);
+
+// Reveals the empty region around an empty cell, depth first, and every
+// numbered cell bordering it, drawing each cell as it is revealed. The
+// caller hides the pointer around the call.
+void FloodReveal(int8_t column, int8_t row);
+
+// The loss display for the mine struck at (c, r); sets GameOver.
+void Explode(int8_t column, int8_t row);
+
+// The win display, then the new-record check on a ranked level.
+void WinGame();
+
+// Applies one move. A key, or a release off the board, takes the leave path
+// of the game driver instead.
+void ApplyMove(int8_t column, int8_t row, uint8_t move);

@@ -1,0 +1,90 @@
+// One edition's catalogue: every message id with its text as written in
+// UTF-8, converted to code page 437 bytes while compiling. A catalogue that
+// misses an id, lists one twice, holds a character outside code page 437 or a
+// text longer than 255 characters does not compile.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "lang/cp437_constexpr.h"
+#include "lang/message_id.h"
+
+namespace lang {
+
+inline constexpr const char* kAbsent = nullptr;  // the edition has no such text
+inline constexpr size_t kMaxTextLength = 255;
+
+struct CatalogueEntry {
+  MessageId id;
+  const char* utf8;  // or kAbsent
+};
+
+template <size_t kCapacity>
+struct Cp437Catalogue {
+  static constexpr uint16_t kNoText = 0xFFFF;
+  char bytes[kCapacity];          // the texts, each ended by a zero byte
+  uint16_t start[kMessageCount];  // where each id's text begins, or kNoText
+  const CatalogueEntry* source;   // the entries it was made from
+  size_t sourceCount;
+
+  constexpr const char* Text(MessageId id) const {
+    if (id >= kMessageCount || start[id] == kNoText) return nullptr;
+    return bytes + start[id];
+  }
+  constexpr const char* SourceText(MessageId id) const {
+    for (size_t i = 0; i < sourceCount; ++i) {
+      if (source[i].id == id) return source[i].utf8;
+    }
+    return nullptr;
+  }
+};
+
+// Room for every text: a UTF-8 text never has fewer bytes than its code page
+// 437 form.
+template <size_t kEntries>
+constexpr size_t CatalogueCapacity(const CatalogueEntry (&entries)[kEntries]) {
+  size_t bytes = 0;
+  for (const CatalogueEntry& entry : entries) {
+    if (entry.utf8 == kAbsent) continue;
+    for (const char* c = entry.utf8; *c != '\0'; ++c) ++bytes;
+    ++bytes;
+  }
+  return bytes == 0 ? 1 : bytes;
+}
+
+// A throw reached while compiling is a compile error that points at its
+// reason.
+template <size_t kCapacity, size_t kEntries>
+consteval Cp437Catalogue<kCapacity> ConvertCatalogue(const CatalogueEntry (&entries)[kEntries]) {
+  Cp437Catalogue<kCapacity> out{};
+  out.source = entries;
+  out.sourceCount = kEntries;
+  bool listed[kMessageCount] = {};
+  size_t used = 0;
+  for (const CatalogueEntry& entry : entries) {
+    if (entry.id >= kMessageCount) throw "unknown message id";
+    if (listed[entry.id]) throw "message id listed twice";
+    listed[entry.id] = true;
+    out.start[entry.id] = Cp437Catalogue<kCapacity>::kNoText;
+    if (entry.utf8 == kAbsent) continue;
+    out.start[entry.id] = static_cast<uint16_t>(used);
+    size_t length = 0;
+    for (size_t pos = 0; entry.utf8[pos] != '\0';) {
+      const int32_t codePoint = NextUtf8CodePoint(entry.utf8, pos);
+      if (codePoint < 0) throw "malformed UTF-8 in a text";
+      const int byte = Cp437ByteOf(static_cast<char32_t>(codePoint));
+      if (byte < 0) throw "character outside code page 437 in a text";
+      out.bytes[used++] = static_cast<char>(byte);
+      ++length;
+    }
+    if (length > kMaxTextLength) throw "text longer than 255 characters";
+    out.bytes[used++] = '\0';
+  }
+  for (bool wasListed : listed) {
+    if (!wasListed) throw "message id missing from the catalogue";
+  }
+  return out;
+}
+
+}  // namespace lang

@@ -1,1 +1,0 @@
-// Replaced by the drawing part of the library.

@@ -1,1 +1,0 @@
-// Replaced by the text part of the library.

@@ -1,0 +1,39 @@
+// The console bell through SDL audio: a square wave of about 900 Hz for a
+// quarter of a second. The audio device opens on the first beep and closes
+// again once the beep has played, so a quiet game keeps no audio thread
+// running. Without an audio device the bell is silent, never an error.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+constexpr int kBeepSampleRate = 48000;  // asked for; the device may choose another
+constexpr int kBeepHertz = 900;
+constexpr int kBeepMilliseconds = 250;
+
+class BeepSound {
+ public:
+  BeepSound() = default;
+  ~BeepSound();
+  BeepSound(const BeepSound&) = delete;
+  BeepSound& operator=(const BeepSound&) = delete;
+
+  // Queues one beep; a beep while two are still waiting is dropped, so the
+  // sound never lags far behind the keys that rang it.
+  void Ring(uint64_t nowNanos);
+  // Closes the device once everything queued has played.
+  void CloseWhenPlayed(uint64_t nowNanos);
+  void Close();  // stops at once
+  bool DeviceOpen() const { return device_ != 0; }
+
+ private:
+  bool Open();
+
+  uint32_t device_ = 0;  // SDL_AudioDeviceID, 0 when closed
+  int sampleRate_ = 0;
+  bool unavailable_ = false;  // opening failed once: stay silent
+  uint64_t playedBy_ = 0;     // when the queued sound has surely played
+};
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#include "platform/sdl/picture_scaler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+// Blends two pixels byte by byte; w is the weight of b out of 256.
+inline uint32_t Blend(uint32_t a, uint32_t b, uint32_t w) {
+  const uint32_t v = 256 - w;
+  const uint32_t evenBytes = (((a & 0x00FF00FFu) * v + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+  const uint32_t oddBytes = (((a >> 8) & 0x00FF00FFu) * v + ((b >> 8) & 0x00FF00FFu) * w) &
+                            0xFF00FF00u;
+  return evenBytes | oddBytes;
+}
+
+void FillRect(const Surface32& s, int x, int y, int w, int h, uint32_t value) {
+  for (int row = y; row < y + h; ++row) {
+    uint32_t* p = s.pixels + static_cast<size_t>(row) * s.pitchPixels + x;
+    std::fill(p, p + w, value);
+  }
+}
+
+}  // namespace
+
+std::vector<PictureScaler::Tap> PictureScaler::AxisTaps(int source, int target) {
+  std::vector<Tap> taps(static_cast<size_t>(target));
+  if (target % source == 0) {
+    const int factor = target / source;
+    for (int i = 0; i < target; ++i) taps[i].first = taps[i].second = i / factor;
+    return taps;
+  }
+  // Repeat by the next whole factor, then filter linearly down to the target.
+  const int factor = std::max(1, (target + source - 1) / source);
+  const int repeated = source * factor;
+  const double step = static_cast<double>(repeated) / target;
+  for (int i = 0; i < target; ++i) {
+    double centre = (i + 0.5) * step - 0.5;
+    int j = static_cast<int>(std::floor(centre));
+    double fraction = centre - j;
+    if (j < 0) j = 0, fraction = 0;
+    if (j >= repeated - 1) j = repeated - 1, fraction = 0;
+    Tap& t = taps[i];
+    t.first = j / factor;
+    t.second = std::min(j + 1, repeated - 1) / factor;
+    t.secondWeight = t.first == t.second ? 0 : static_cast<uint32_t>(std::lround(fraction * 256));
+  }
+  return taps;
+}
+
+void PictureScaler::Prepare(int width, int height, const PictureRect& picture) {
+  if (width == sourceWidth_ && height == sourceHeight_ && picture.width == targetWidth_ &&
+      picture.height == targetHeight_) {
+    return;
+  }
+  sourceWidth_ = width;
+  sourceHeight_ = height;
+  targetWidth_ = picture.width;
+  targetHeight_ = picture.height;
+  columns_ = AxisTaps(width, picture.width);
+  rows_ = AxisTaps(height, picture.height);
+  packed_.resize(static_cast<size_t>(width));
+  for (auto& row : scaled_) row.resize(static_cast<size_t>(picture.width));
+}
+
+int PictureScaler::ScaledRow(const uint8_t* rgb, int sourceRow, int keep,
+                            const PixelLayout& layout) {
+  for (int slot = 0; slot < 2; ++slot) {
+    if (scaledRow_[slot] == sourceRow) return slot;
+  }
+  const uint8_t* in = rgb + static_cast<size_t>(sourceRow) * sourceWidth_ * 3;
+  for (int x = 0; x < sourceWidth_; ++x, in += 3) {
+    packed_[x] = layout.fixedBits | static_cast<uint32_t>(in[0]) << layout.redShift |
+                 static_cast<uint32_t>(in[1]) << layout.greenShift |
+                 static_cast<uint32_t>(in[2]) << layout.blueShift;
+  }
+  // Rows are scaled top to bottom, so the lower-numbered row is the one done with.
+  int slot = scaledRow_[0] <= scaledRow_[1] ? 0 : 1;
+  if (slot == keep) slot ^= 1;
+  scaledRow_[slot] = sourceRow;
+  uint32_t* out = scaled_[slot].data();
+  for (int x = 0; x < targetWidth_; ++x) {
+    const Tap& t = columns_[x];
+    out[x] = t.secondWeight == 0 ? packed_[t.first]
+                                 : Blend(packed_[t.first], packed_[t.second], t.secondWeight);
+  }
+  return slot;
+}
+
+void PictureScaler::Draw(const uint8_t* rgb, int width, int height, const Surface32& surface,
+                         const PictureRect& picture, const PixelLayout& layout) {
+  const uint32_t black = layout.fixedBits;
+  const int right = picture.x + picture.width;
+  const int bottom = picture.y + picture.height;
+  if (width <= 0 || height <= 0 || picture.width <= 0 || picture.height <= 0 || picture.x < 0 ||
+      picture.y < 0 || right > surface.width || bottom > surface.height) {
+    FillRect(surface, 0, 0, surface.width, surface.height, black);
+    return;
+  }
+  Prepare(width, height, picture);
+  scaledRow_[0] = scaledRow_[1] = -1;  // a new picture
+  FillRect(surface, 0, 0, surface.width, picture.y, black);
+  FillRect(surface, 0, bottom, surface.width, surface.height - bottom, black);
+  FillRect(surface, 0, picture.y, picture.x, picture.height, black);
+  FillRect(surface, right, picture.y, surface.width - right, picture.height, black);
+  for (int y = 0; y < picture.height; ++y) {
+    const Tap& t = rows_[y];
+    uint32_t* out =
+        surface.pixels + static_cast<size_t>(picture.y + y) * surface.pitchPixels + picture.x;
+    const int firstSlot = ScaledRow(rgb, t.first, -1, layout);
+    const uint32_t* a = scaled_[firstSlot].data();
+    if (t.secondWeight == 0) {
+      std::memcpy(out, a, sizeof(uint32_t) * picture.width);
+      continue;
+    }
+    const uint32_t* b = scaled_[ScaledRow(rgb, t.second, firstSlot, layout)].data();
+    for (int x = 0; x < picture.width; ++x) out[x] = Blend(a[x], b[x], t.secondWeight);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+// The backend for players: one window drawn through SDL2's plain framebuffer
+// path (no OpenGL context), SDL's input and audio, and the host's clock.
+//
+//   static platform::SdlBackend sdl;
+//   platform::SetBackend(&sdl);
+//
+// Callers may rely on:
+// - Constructing it installs the power switch: SIGINT and SIGTERM end the
+//   program at once with exit code 0 (SDL installs no handlers of its own),
+//   and so does closing the window.
+// - The window opens at the largest whole multiple of 640 x 480 that fits in
+//   90% of the desktop; it can be resized, and Alt+Enter toggles fullscreen.
+//   The 4:3 picture stays centred with black bars in both modes.
+// - Waiting blocks on the host's event queue: an idle game costs next to no
+//   processor time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/sdl/beep_sound.h"
+#include "platform/sdl/picture_scaler.h"
+#include "platform/sdl/sdl_input.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace platform {
+
+class SdlBackend final : public Backend {
+ public:
+  SdlBackend();
+  ~SdlBackend() override;  // closes the window and shuts SDL down
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  bool CanOpenDisplay() override;
+  bool HasPointer() override { return CanOpenDisplay(); }
+  void OpenScreen(const char* title) override;
+  void CloseScreen() override;
+  void Present(const ComposedFrame& frame) override;
+  uint64_t NowNanos() override;
+  TimeOfDay LocalTime() override;
+  void PollEvents(InputQueue& queue) override;
+  void WaitEvents(InputQueue& queue, uint64_t deadlineNanos) override;
+  void SleepUntil(uint64_t deadlineNanos) override;
+  void WriteStdout(const char* utf8, size_t size) override;
+  void Beep() override { beep_.Ring(NowNanos()); }
+  bool CanAllocate(size_t bytes) override;
+  [[noreturn]] void Exit(int code) override;
+
+  // Readings for tests and benchmarks.
+  bool ScreenOpen() const { return window_ != nullptr; }
+  bool Fullscreen() const;
+  uint32_t WindowId() const;   // SDL's id of the window, 0 when closed
+  bool BeepPlaying() const { return beep_.DeviceOpen(); }
+
+ private:
+  enum class VideoStart : uint8_t { kNotTried, kReady, kFailed };
+
+  void ShowLastFrame();
+  void DrawInto(SDL_Surface* surface);
+  void ApplyDrain(const DrainResult& result);
+  void SetCursorShown(bool shown);
+  void ShutDown();
+
+  VideoStart video_ = VideoStart::kNotTried;
+  SDL_Window* window_ = nullptr;
+  WindowView view_;
+  bool cursorShown_ = false;
+  // The last frame shown, kept to draw again after a resize or an expose.
+  std::vector<uint8_t> lastFrame_;
+  int lastWidth_ = 0;
+  int lastHeight_ = 0;
+  PictureScaler scaler_;
+  SDL_Surface* convert_ = nullptr;  // for window surfaces that are not 32-bit RGB
+  BeepSound beep_;
+};
+
+}  // namespace platform

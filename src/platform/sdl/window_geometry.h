@@ -1,0 +1,35 @@
+// Where the 4:3 picture lies in the window, and how big the window starts.
+// Both graphics modes fill the same 4:3 area, as a VGA monitor showed them;
+// the pointer is tracked in picture units, 640 x 480 for the whole picture.
+#pragma once
+
+namespace platform {
+
+constexpr int kPictureUnitsWide = 640;
+constexpr int kPictureUnitsHigh = 480;
+
+struct PictureRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// The largest 4:3 rectangle inside a window of this size, centred; the rest
+// of the window shows black bars.
+PictureRect PictureRectIn(int windowWidth, int windowHeight);
+
+// The largest whole multiple of 640 x 480 that fits in 90% of the desktop,
+// and at least 1.
+int DefaultWindowScale(int desktopWidth, int desktopHeight);
+
+struct PicturePoint {
+  double x = 0;
+  double y = 0;
+};
+
+// The centre of window pixel (x, y) in picture units; outside the picture
+// the result lies outside 0-640 x 0-480 (the mouse model clamps it).
+PicturePoint WindowToPicture(const PictureRect& picture, int x, int y);
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+#include "screen/playing_field.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "game/clock.h"
+#include "game/game_records.h"
+#include "game/game_settings.h"
+#include "machine/mouse.h"
+#include "platform/graphics/graphics.h"
+#include "screen/colour_table.h"
+#include "screen/image_files.h"
+
+int16_t FieldLeft = 0;
+int16_t FieldTop = 0;
+int16_t FieldRight = 0;
+int16_t FieldBottom = 0;
+int16_t FieldWidth = 0;
+int16_t FieldHeight = 0;
+int16_t ClockDigitX[4] = {};
+
+namespace {
+
+constexpr int kFrameColour = 7;
+constexpr int kEdgeColour = 8;
+constexpr int kFrameThickness = 10;
+constexpr int kStatusBarHeight = 32;
+constexpr int kBoxLineThickness = 3;
+constexpr int kBoxTextSize = 7;
+constexpr int kCellSize = 16;
+
+void ResetGameState() {
+  GameOver = false;
+  GameAbandoned = false;
+  MinesLeft = static_cast<int16_t>(GameSettings.mines);
+  CellsLeft = static_cast<uint16_t>(GameSettings.width * GameSettings.height);
+  ElapsedSeconds = 0;
+  std::fill(std::begin(Board), std::end(Board), uint8_t{0});
+  std::fill(std::begin(ShownClockDigits), std::end(ShownClockDigits), uint8_t{0});
+}
+
+void ComputeViewport() {
+  FieldLeft = static_cast<int16_t>(320 - 8 * GameSettings.width);
+  FieldTop = static_cast<int16_t>(251 - 8 * GameSettings.height);
+  FieldRight = static_cast<int16_t>(640 - FieldLeft);
+  FieldBottom = static_cast<int16_t>(502 - FieldTop);
+}
+
+// For 39 columns the frame runs two pixels past both screen edges; the
+// library leaves out what is off the screen.
+void DrawFrame() {
+  FieldWidth = static_cast<int16_t>(FieldRight - FieldLeft);
+  FieldHeight = static_cast<int16_t>(FieldBottom - FieldTop);
+  const int w = FieldWidth, h = FieldHeight, t = kFrameThickness;
+  SetFillStyle(kSolidFill, kFrameColour);
+  Bar(-t, -kStatusBarHeight, 0, h);                // left border
+  Bar(w, -kStatusBarHeight, w + t, h + t);         // right border
+  Bar(-t, h, w + t, h + t);                        // bottom border
+  SetFillStyle(kSolidFill, kEdgeColour);
+  SetColor(kEdgeColour);
+  SetLineStyle(kSolidLine, 0, kNormWidth);
+  Bar(0, h, w, h);   // bottom edge line
+  Line(w, 0, w, h);  // right edge line
+}
+
+// The boxes drawn over the field later rely on these without setting them.
+void SetBoxDrawingSettings() {
+  SetFillStyle(kSolidFill, kFrameColour);
+  SetLineStyle(kSolidLine, 0, kBoxLineThickness);
+  SetTextStyle(kSmallFont, kHorizDir, kBoxTextSize);
+  ClockDigitX[0] = static_cast<int16_t>(FieldWidth - 70);
+  for (int i = 1; i < 4; ++i) ClockDigitX[i] = static_cast<int16_t>(ClockDigitX[i - 1] + 15);
+}
+
+void EnterPlayingMode() {
+  SetGraphMode(kVgaHi);
+  ComputeViewport();
+  SetBoardViewport();
+  ApplyColourTable();
+  DrawFrame();
+  SetBoxDrawingSettings();
+}
+
+}  // namespace
+
+void SetBoardViewport() { SetViewPort(FieldLeft, FieldTop, FieldRight, FieldBottom, 0); }
+
+void NewGameScreen() {
+  ResetGameState();
+  if (GetGraphMode() == kVgaHi) {
+    MouseHide();
+  } else {
+    // The mode change has hidden the pointer already.
+    EnterPlayingMode();
+  }
+  Bar(0, -kStatusBarHeight, FieldWidth, -1);  // the status bar, in the box fill
+  PutImage(ClockDigitX[3], kCounterDigitY, DigitImages[0], kCopyPut);
+  for (int c = 0; c < GameSettings.width; ++c) {
+    for (int r = 0; r < GameSettings.height; ++r) {
+      PutImage(kCellSize * c, kCellSize * r, TileImages[TileCovered], kCopyPut);
+    }
+  }
+  MouseShow();
+}
+
+void ResetPlayingField() {
+  FieldLeft = FieldTop = FieldRight = FieldBottom = FieldWidth = FieldHeight = 0;
+  std::fill(std::begin(ClockDigitX), std::end(ClockDigitX), int16_t{0});
+}

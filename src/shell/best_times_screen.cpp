@@ -1,0 +1,74 @@
+#include "shell/best_times_screen.h"
+
+#include <cstdio>
+
+#include "lang/edition_profile.h"
+#include "lang/message_id.h"
+#include "machine/keyboard.h"
+#include "machine/mouse.h"
+#include "platform/graphics/graphics.h"
+#include "store/saved_files.h"
+
+namespace {
+
+constexpr int kTitleColour = 11;
+constexpr int kRowColour = 15;
+constexpr int kNameColumnX = 98, kTimeColumnX = 502;
+constexpr int kHeadNameX = 98, kHeadTimeX = 492, kHeadY = 20;
+constexpr int kFirstRowY = 40, kRowGap = 15;
+
+void DrawHeadings() {
+  SetColor(kTitleColour);
+  SetTextStyle(kSmallFont, kHorizDir, 6);
+  DrawPlaced(Profile().recordsTitle, Text(MSG_RECORDS_TITLE));
+  SetTextJustify(kLeftText, kTopText);
+  OutTextXY(kHeadNameX, kHeadY, Text(MSG_RECORDS_HEAD_NAME));
+  OutTextXY(kHeadTimeX, kHeadY, Text(MSG_RECORDS_HEAD_TIME));
+}
+
+// Names are shown whole here, even where a long one runs into the times.
+void DrawRows(const RecordTable& table) {
+  SetColor(kRowColour);
+  for (int i = 0; i < 10; ++i) {
+    const int y = kFirstRowY + kRowGap * i;
+    OutTextXY(kNameColumnX, y, RowLabel(i) + ShownName(table.entries[i]));
+    OutTextXY(kTimeColumnX, y, RowTime(table.entries[i]));
+  }
+}
+
+void WaitForKeyOrClick() {
+  while (!KeyWaiting() && MouseButtons() == 0) {
+  }
+  while (KeyWaiting()) ReadKeyChar();
+  while (MouseButtons() != 0) {
+  }
+}
+
+}  // namespace
+
+std::string ShownName(const BestTime& entry) {
+  BestTime copy = entry;
+  ComplementName(copy.name);
+  return std::string(reinterpret_cast<const char*>(copy.name + 1), copy.name[0]);
+}
+
+std::string RowLabel(int entry) {
+  return std::string(1, static_cast<char>('A' + entry)) + ": ";
+}
+
+std::string RowTime(const BestTime& entry) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%4u", static_cast<unsigned>(entry.time));
+  return text;
+}
+
+void BestTimesScreen() {
+  ClearDevice();
+  MouseHide();
+  DrawHeadings();
+  RecordTable table;
+  ReadBestTimesForDisplay(table);
+  DrawRows(table);
+  MouseShow();
+  WaitForKeyOrClick();
+}

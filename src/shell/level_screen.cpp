@@ -1,0 +1,117 @@
+#include "shell/level_screen.h"
+
+#include "game/game_settings.h"
+#include "lang/composed_lines.h"
+#include "lang/edition_profile.h"
+#include "lang/message_id.h"
+#include "machine/keyboard.h"
+#include "machine/mouse.h"
+#include "platform/graphics/graphics.h"
+#include "shell/line_entry.h"
+
+namespace {
+
+constexpr int kLevelLineGap = 15;
+constexpr int kBandLeft = 160;
+constexpr int kBandRight = 480;
+// The inclusive y bands of levels A to J and of the custom line, touching
+// from 20 to 188.
+constexpr int kBandTop[11] = {20, 38, 53, 68, 82, 98, 113, 128, 143, 158, 174};
+constexpr int kBandBottom[11] = {37, 52, 67, 81, 97, 112, 127, 142, 157, 173, 188};
+
+constexpr int kPromptX = 50;
+constexpr int kMinimumSide = 10;
+constexpr int kWidestBoard = 39;
+constexpr int kTallestBoard = 27;
+constexpr int kFewestMines = 10;
+
+void DrawLevelScreen() {
+  const EditionProfile& profile = Profile();
+  ClearDevice();
+  SetTextStyle(kSmallFont, kHorizDir, 6);
+  SetFillStyle(kEmptyFill, 0);  // later bars cover with the background
+  MouseHide();
+  DrawPlaced(profile.levelPrompt, Text(MSG_LEVEL_PROMPT));
+  Placement line = profile.levelLines;
+  for (int level = 1; level <= 10; ++level) {
+    const LevelRow& row = LevelTable[level - 1];
+    DrawPlaced(line, LevelLine(level, row.width, row.height, row.mines).c_str());
+    line.y = static_cast<int16_t>(line.y + kLevelLineGap);
+  }
+  DrawPlaced(profile.levelCustom, Text(MSG_LEVEL_CUSTOM));
+  SetTextJustify(kLeftText, kTopText);
+  MouseShow();
+}
+
+// The choice of a key: 1-10 for a to j in either case, the custom board for
+// p, 0 for every other key.
+int LevelChoiceForKey(uint8_t key) {
+  if (key >= 'a' && key <= 'z') key = static_cast<uint8_t>(key - 32);
+  if (key >= 'A' && key <= 'J') return key - 'A' + 1;
+  if (key == 'P') return kCustomBoardChoice;
+  return 0;
+}
+
+// One key or one click, taken once every button is up again.
+int NextLevelChoice() {
+  bool keyWaiting = false;
+  while (!(keyWaiting = KeyWaiting()) && MouseButtons() == 0) {
+  }
+  while (MouseButtons() != 0) {
+  }
+  if (keyWaiting) return LevelChoiceForKey(ReadKeyChar());
+  int16_t x = 0, y = 0;
+  MouseRead(x, y);
+  return LevelChoiceAt(x, y);
+}
+
+void ChooseLevel(int level) {
+  const LevelRow& row = LevelTable[level - 1];
+  GameSettings.width = row.width;
+  GameSettings.height = row.height;
+  GameSettings.level = static_cast<uint8_t>(level);
+  GameSettings.mines = row.mines;
+  GameSettings.ranked = 1;
+}
+
+}  // namespace
+
+int LevelChoiceAt(int x, int y) {
+  if (x < kBandLeft || x > kBandRight) return 0;
+  for (int i = 0; i < 11; ++i) {
+    if (y >= kBandTop[i] && y <= kBandBottom[i]) return i + 1;
+  }
+  return 0;
+}
+
+void LevelScreen() {
+  DrawLevelScreen();
+  int choice = 0;
+  while (choice == 0) choice = NextLevelChoice();
+  if (choice == kCustomBoardChoice) {
+    GameSettings.level = 0;
+    GameSettings.ranked = 0;
+    CustomBoardEntry();
+  } else {
+    ChooseLevel(choice);
+  }
+}
+
+void CustomBoardEntry() {
+  const EditionProfile& profile = Profile();
+  ClearDevice();
+  MouseHide();
+  OutTextXY(kPromptX, 25, CurrentWidthLine(GameSettings.width).c_str());
+  OutTextXY(kPromptX, 40, Text(MSG_ASK_WIDTH));
+  const uint16_t width = NumberField(profile.widthFieldX, 40, kMinimumSide, kWidestBoard, 2);
+  OutTextXY(kPromptX, 75, CurrentHeightLine(GameSettings.height).c_str());
+  OutTextXY(kPromptX, 90, Text(MSG_ASK_HEIGHT));
+  const uint16_t height = NumberField(profile.heightFieldX, 90, kMinimumSide, kTallestBoard, 2);
+  // At least two cells stay free of mines.
+  const uint16_t mostMines = static_cast<uint16_t>(width * height - 2);
+  OutTextXY(kPromptX, 130, MinesPrompt(mostMines).c_str());
+  GameSettings.mines = NumberField(profile.minesFieldX, 130, kFewestMines, mostMines, 4);
+  GameSettings.width = static_cast<uint8_t>(width);
+  GameSettings.height = static_cast<uint8_t>(height);
+  MouseShow();
+}

@@ -1,0 +1,10 @@
+// The program of one edition: the players' backend, then the game.
+#include "platform/backend.h"
+#include "platform/sdl/sdl_backend.h"
+#include "shell/start_up.h"
+
+int main() {
+  static platform::SdlBackend machine;
+  platform::SetBackend(&machine);
+  return RunProgram();
+}

@@ -1,0 +1,119 @@
+#include "shell/start_up.h"
+
+#include "game/game_driver.h"
+#include "lang/composed_lines.h"
+#include "lang/edition_profile.h"
+#include "lang/message_id.h"
+#include "machine/console_output.h"
+#include "machine/keyboard.h"
+#include "machine/mouse.h"
+#include "machine/video_state.h"
+#include "platform/graphics/graphics.h"
+#include "screen/image_files.h"
+#include "shell/best_times_screen.h"
+#include "shell/colour_editor.h"
+#include "shell/colours_changed.h"
+#include "shell/level_screen.h"
+#include "shell/title_menu.h"
+#include "store/saved_files.h"
+
+namespace {
+
+// One byte more than the most the game holds at once: the 27 image blocks,
+// the graphics work buffer and the new-record box's screen save, each
+// rounded up to 8 bytes.
+constexpr unsigned long kMemoryNeeded = 76449;
+
+[[noreturn]] void StopWith(int exitCode, MessageId first, MessageId second) {
+  WriteStartUpMessage(first, second);
+  EndProgram(exitCode);
+}
+
+void CheckTheMachine() {
+  RequireProcessor();
+  ResetGraphicsState();
+  MouseReset();
+  int driver = 0, mode = 0;
+  DetectGraph(driver, mode);
+  if (driver != kVgaDriver || mode != kVgaHi) StopWith(1, MSG_NEED_VGA, kMessageCount);
+  if (!MousePresent) StopWith(2, MSG_NEED_MOUSE, MSG_NEED_MOUSE_2);
+  if (!LargestFreeBlockAtLeast(kMemoryNeeded)) StopWith(5, MSG_NO_MEMORY, kMessageCount);
+  if (LoadImages()) StopWith(3, MSG_NO_IMAGES_1, MSG_NO_IMAGES_2);
+}
+
+void StartGraphics() {
+  RegisterBGIdriver();
+  RegisterBGIfont(kSmallFont);
+  RegisterBGIfont(kBoldFont);
+  SaveVideoState();
+  SetGraphWindowTitle(Text(TITLE_WORD));
+  InitGraph(kVgaDriver, kVgaLo, " ");
+  ColoursChanged = false;
+}
+
+void OfferSavedColours() {
+  ColourSchemeFile file;
+  if (!OpenColourScheme(file)) return;
+  SetBkColor(1);
+  SetTextStyle(kSmallFont, kHorizDir, 6);
+  DrawPlaced(Profile().restoreColours, Text(MSG_RESTORE_COLOURS));
+  if (AskYesOrNo()) ReadColourScheme(file);
+  CloseColourScheme(file);
+}
+
+void RunMainLoop() {
+  for (;;) {
+    switch (TitleAndMenu()) {
+      case kMenuPlay:
+        PlayBranch();
+        break;
+      case kMenuLevel:
+        LevelScreen();
+        break;
+      case kMenuColours:
+        ColourEditor();
+        break;
+      case kMenuRecords:
+        BestTimesScreen();
+        break;
+      case kMenuExit:
+        return;
+    }
+  }
+}
+
+void ShutDown() {
+  FreeImages();
+  MouseHide();
+  if (ColoursChanged) {
+    ClearDevice();
+    SetTextStyle(kSmallFont, kHorizDir, 6);
+    DrawPlaced(Profile().saveColours, Text(MSG_SAVE_COLOURS));
+    if (AskYesOrNo()) SaveColourScheme();
+  }
+  WriteSettings();
+  CloseGraph();
+  RestoreVideoState();
+}
+
+}  // namespace
+
+bool AskYesOrNo() {
+  const uint8_t yes = Profile().yesUpper;
+  for (;;) {
+    uint8_t key = ReadKeyChar();
+    if (key >= 'a' && key <= 'z') key = static_cast<uint8_t>(key - 32);
+    if (key == yes) return true;
+    if (key == 'N') return false;
+  }
+}
+
+int RunProgram() {
+  CheckTheMachine();
+  StartGraphics();
+  ReadSettings();
+  OfferSavedColours();
+  RunMainLoop();
+  ShutDown();
+  return 0;
+}

@@ -1,0 +1,93 @@
+#include "store/record_bytes.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kMinSide = 10, kMaxWidth = 39, kMaxHeight = 27;
+constexpr int kMinMines = 10;
+constexpr int kLevelCount = 10;
+
+uint16_t ReadWord(const uint8_t* bytes) {
+  return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
+}
+
+void WriteWord(uint16_t value, uint8_t* bytes) {
+  bytes[0] = static_cast<uint8_t>(value & 0xFF);
+  bytes[1] = static_cast<uint8_t>(value >> 8);
+}
+
+bool PredefinedLevelFits(const BoardSettings& s) {
+  const LevelRow& row = LevelTable[s.level - 1];
+  return s.ranked == 1 && s.width == row.width && s.height == row.height && s.mines == row.mines;
+}
+
+}  // namespace
+
+bool SettingsFit(const BoardSettings& s) {
+  if (s.width < kMinSide || s.width > kMaxWidth) return false;
+  if (s.height < kMinSide || s.height > kMaxHeight) return false;
+  if (s.mines < kMinMines || s.mines > s.width * s.height - 2) return false;
+  if (s.level > kLevelCount) return false;
+  if (s.level == 0) return s.ranked == 0;
+  return PredefinedLevelFits(s);
+}
+
+void PackSettings(const BoardSettings& s, uint8_t (&bytes)[kSettingsBytes]) {
+  bytes[0] = s.width;
+  bytes[1] = s.height;
+  bytes[2] = s.level;
+  WriteWord(s.mines, bytes + 3);
+  bytes[5] = s.ranked;
+}
+
+bool UnpackSettings(const uint8_t (&bytes)[kSettingsBytes], BoardSettings& settings) {
+  const BoardSettings read{bytes[0], bytes[1], bytes[2], ReadWord(bytes + 3), bytes[5]};
+  if (!SettingsFit(read)) return false;
+  settings = read;
+  return true;
+}
+
+void PackColourScheme(const ColourEntry (&table)[16], uint8_t (&bytes)[kColourSchemeBytes]) {
+  for (int i = 0; i < 16; ++i) {
+    bytes[3 * i] = table[i].red;
+    bytes[3 * i + 1] = table[i].green;
+    bytes[3 * i + 2] = table[i].blue;
+  }
+}
+
+bool UnpackColourScheme(const uint8_t (&bytes)[kColourSchemeBytes], ColourEntry (&table)[16]) {
+  constexpr uint8_t kMaxIntensity = 63;
+  if (std::any_of(bytes, bytes + kColourSchemeBytes, [](uint8_t b) { return b > kMaxIntensity; }))
+    return false;
+  for (int i = 0; i < 16; ++i) table[i] = {bytes[3 * i], bytes[3 * i + 1], bytes[3 * i + 2]};
+  return true;
+}
+
+void PackBestTimes(const RecordTable& table, uint8_t (&bytes)[kBestTimesBytes]) {
+  std::memset(bytes, 0, sizeof bytes);
+  for (int k = 0; k < kLevelCount; ++k) {
+    const BestTime& entry = table.entries[k];
+    uint8_t* out = bytes + k * kBestTimeEntryBytes;
+    // The length can never take the copy past the name field.
+    const uint8_t length = std::min<uint8_t>(entry.name[0], kNameCapacity);
+    WriteWord(entry.time, out);
+    out[2] = length;
+    std::memcpy(out + 3, entry.name + 1, length);
+  }
+}
+
+bool UnpackBestTimes(const uint8_t (&bytes)[kBestTimesBytes], RecordTable& table) {
+  RecordTable read{};
+  for (int k = 0; k < kLevelCount; ++k) {
+    const uint8_t* in = bytes + k * kBestTimeEntryBytes;
+    BestTime& entry = read.entries[k];
+    entry.time = ReadWord(in);
+    entry.name[0] = in[2];
+    if (entry.time > kNoTime || entry.name[0] > kNameCapacity) return false;
+    std::memcpy(entry.name + 1, in + 3, entry.name[0]);
+  }
+  table = read;
+  return true;
+}

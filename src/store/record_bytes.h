@@ -1,0 +1,28 @@
+// The byte layouts of the three saved records: little-endian, no padding.
+// Unpacking checks that the values fit the game; a record that does not is
+// reported unusable and leaves its destination untouched.
+#pragma once
+
+#include <cstdint>
+
+#include "game/game_settings.h"
+#include "screen/colour_table.h"
+#include "store/record_table.h"
+
+constexpr int kSettingsBytes = 6;
+constexpr int kColourSchemeBytes = 48;
+constexpr int kBestTimeEntryBytes = 51;
+constexpr int kBestTimesBytes = 10 * kBestTimeEntryBytes;
+
+// Whether a board can be played and, for a predefined level, is that level.
+bool SettingsFit(const BoardSettings& settings);
+
+void PackSettings(const BoardSettings& settings, uint8_t (&bytes)[kSettingsBytes]);
+bool UnpackSettings(const uint8_t (&bytes)[kSettingsBytes], BoardSettings& settings);
+
+void PackColourScheme(const ColourEntry (&table)[16], uint8_t (&bytes)[kColourSchemeBytes]);
+bool UnpackColourScheme(const uint8_t (&bytes)[kColourSchemeBytes], ColourEntry (&table)[16]);
+
+// Names stay in stored form both ways; the unused name bytes are written as zeros.
+void PackBestTimes(const RecordTable& table, uint8_t (&bytes)[kBestTimesBytes]);
+bool UnpackBestTimes(const uint8_t (&bytes)[kBestTimesBytes], RecordTable& table);

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Plays the real executables in a real X server, driven with xdotool:
+#   play_in_window.sh BUILD_DIR
+# Start with no saved files, skip the title, choose a level by key, start a
+# game, click a cell, open and dismiss the leave box, leave for the menu,
+# exit; then check the exit code and the settings file. Also the exit codes
+# and messages of a missing image file and of no display, in every edition.
+set -euo pipefail
+build="$(cd "$1" && pwd)"
+work="$(mktemp -d)"
+trap 'kill "${xvfb_pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+for name in NORMAL.DSS TITOL.DSS BANDERA.DSS; do cp "$build/$name" "$work/"; done
+
+# No display: the VGA message and exit code 1, for every edition.
+declare -A vga=(
+  [en]="This program requires a VGA-compatible video device."
+  [es]="Este programa requiere un dispositivo de vídeo compatible con VGA."
+  [de]="Dieses Programm verlangt einen kompatibel mit VGA Videoadapter."
+  [fr]="Ce programme a besoin d'un vidéo-adaptateur VGA."
+  [ca]="Aquest programa requereix adaptador de vídeo VGA"
+)
+for e in en es de fr ca; do
+  set +e
+  out="$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$build/game-$e")"
+  code=$?
+  set -e
+  [ "$code" -eq 1 ] || fail "game-$e without display: exit code $code"
+  [ "$out" = "${vga[$e]}" ] || fail "game-$e without display printed: $out"
+done
+
+Xvfb_display=""
+exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+xvfb_pid=$!
+read -r -t 10 Xvfb_display <&3 || fail "Xvfb did not start"
+export DISPLAY=":$Xvfb_display"
+
+# A missing image file: two lines and exit code 3, before any window opens.
+mkdir "$work/noimages"
+cp "$work/TITOL.DSS" "$work/BANDERA.DSS" "$work/noimages/"
+set +e
+out="$(cd "$work/noimages" && "$build/game-en")"
+code=$?
+set -e
+[ "$code" -eq 3 ] || fail "missing NORMAL.DSS: exit code $code"
+[ "$out" = $'Cannot find necessary .DSS files. Make sure the current directory is set\nproperly.' ] ||
+  fail "missing NORMAL.DSS printed: $out"
+
+# A whole session in the window.
+(cd "$work" && exec "$build/game-en") &
+game_pid=$!
+window=""
+for _ in $(seq 100); do
+  window="$(xdotool search --name '^Zandovelix$' 2>/dev/null | head -n1 || true)"
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window titled Zandovelix"
+
+send() { xdotool key --window "$window" "$@"; sleep 0.4; }
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.4; }
+
+sleep 0.3
+send space       # skips the title
+sleep 0.6        # the scroll and the menu lines
+send s           # level screen
+send i           # level I: 13 x 11, 20 mines
+sleep 1.0
+send p           # play
+sleep 0.5
+# Level I's board starts at (216, 163); at 1x the window shows mode 2 pixels.
+click 320 251    # the first move is never a mine
+send x           # leave box
+send n           # resume
+send Escape      # leave box
+send y           # confirmed by Esc: back to the menu
+sleep 1.0
+send Escape      # skip the title
+sleep 0.6
+send e           # exit
+
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid"; fail "the game did not exit"; fi
+set +e
+wait "$game_pid"
+code=$?
+set -e
+[ "$code" -eq 0 ] || fail "exit code $code"
+nivell="$(od -An -tu1 "$work/NIVELL" | tr -s ' ' | sed 's/^ //')"
+[ "$nivell" = "13 11 9 20 0 1" ] || fail "NIVELL holds: $nivell"
+echo "played in a window: exit code 0, NIVELL $nivell"

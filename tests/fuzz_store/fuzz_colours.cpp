@@ -1,0 +1,47 @@
+// Any COLORS either replaces the whole table with 6-bit values or changes
+// nothing; a saved table reads back unchanged.
+#include <cstring>
+
+#include "fuzz_scratch.h"
+#include "screen/colour_table.h"
+#include "store/saved_files.h"
+
+namespace {
+
+const int kEntered = EnterScratchDirectory();
+
+bool AllSixBit() {
+  for (const ColourEntry& e : ColourTable)
+    if (e.red > 63 || e.green > 63 || e.blue > 63) return false;
+  return true;
+}
+
+void Restore() {
+  ColourSchemeFile file;
+  REQUIRE(OpenColourScheme(file));
+  ReadColourScheme(file);
+  CloseColourScheme(file);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  REQUIRE(kEntered == 0);
+  PutInput("COLORS", data, size);
+  ResetColourTable();
+  Restore();
+  REQUIRE(AllSixBit());
+  const bool builtIn = std::memcmp(ColourTable, kBuiltInColourTable, sizeof ColourTable) == 0;
+  const bool fromFile = size == 48 && std::memcmp(ColourTable, data, 48) == 0;
+  REQUIRE(builtIn || fromFile);
+  if (size != 48) REQUIRE(builtIn);
+
+  ColourEntry restored[16];
+  std::memcpy(restored, ColourTable, sizeof restored);
+  SaveColourScheme();
+  REQUIRE(FileSize("COLORS") == 48);
+  std::memset(ColourTable, 0, sizeof ColourTable);
+  Restore();
+  REQUIRE(std::memcmp(ColourTable, restored, sizeof restored) == 0);
+  return 0;
+}

@@ -1,0 +1,65 @@
+// Timer tick, retrace and time of day on the scripted machine's virtual clock.
+#include <gtest/gtest.h>
+
+#include "machine/timing.h"
+#include "platform/machine.h"
+#include "platform/scripted/scripted_backend.h"
+#include "platform/video.h"
+
+namespace {
+
+using platform::ScriptedMachine;
+
+constexpr double kTickMs = 65536.0 * 1000.0 / 1193182.0;  // about 54.9 ms
+
+TEST(Timing, TwoTickWaitsLastBetweenOneAndTwoTicks) {
+  for (double startMs : {0.0, 10.0, kTickMs - 0.5, kTickMs + 0.1, 1000.0}) {
+    ScriptedMachine m;
+    m->SleepUntil(static_cast<uint64_t>(startMs * 1e6));
+    uint32_t before = platform::TickCount();
+    WaitTick();
+    WaitTick();
+    double waited = m->NowMs() - startMs;
+    EXPECT_GT(waited, kTickMs - 0.01) << "start " << startMs;
+    EXPECT_LE(waited, 2 * kTickMs + 0.01) << "start " << startMs;
+    EXPECT_EQ(platform::TickCount(), before + 2);
+  }
+}
+
+TEST(Timing, TickRateIsTheTimerRate) {
+  ScriptedMachine m;
+  m->SleepUntil(10ull * 1000000000ull);
+  EXPECT_EQ(platform::TickCount(), 182u) << "1193182 / 65536 ticks a second";
+}
+
+TEST(Timing, RetraceComesAtTheModesRefreshRate) {
+  const struct {
+    int mode;
+    int perSecond;
+  } cases[] = {{platform::kMode640x200, 70}, {platform::kMode640x480, 60}};
+  for (const auto& c : cases) {
+    ScriptedMachine m;
+    platform::SetVideoMode(c.mode);
+    for (int i = 0; i < c.perSecond; ++i) WaitRetrace();
+    EXPECT_NEAR(m->NowMs(), 1000.0, 1000.0 / c.perSecond) << "mode " << c.mode;
+  }
+}
+
+TEST(Timing, CurrentSecondFollowsTheTimeOfDay) {
+  ScriptedMachine m;
+  m->SetStartTime(23, 59, 58, 99);
+  m->Key(3000, 'x');  // keeps the script alive for three virtual seconds
+  EXPECT_EQ(CurrentSecond(), 58);
+  while (CurrentSecond() == 58) {
+  }
+  ClockTime t = CurrentTime();
+  EXPECT_EQ(t.seconds, 59);
+  EXPECT_LE(t.hundredths, 1);
+  while (CurrentSecond() == 59) {
+  }
+  t = CurrentTime();
+  EXPECT_EQ(t.hours, 0) << "past midnight";
+  EXPECT_EQ(t.seconds, 0);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// Scaling the composed picture into the window: whole factors repeat pixels
+// exactly, the stretched 640 x 200 lines keep an even weight, bars are black.
+#include "platform/sdl/picture_scaler.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using platform::PictureRect;
+using platform::PictureScaler;
+using platform::PixelLayout;
+using platform::Surface32;
+
+struct Canvas {
+  std::vector<uint32_t> pixels;
+  Surface32 surface;
+  Canvas(int width, int height) : pixels(static_cast<size_t>(width) * height, 0xDEADBEEFu) {
+    surface = Surface32{pixels.data(), width, height, width};
+  }
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * surface.width + x]; }
+};
+
+// A picture where every pixel differs from its neighbours.
+std::vector<uint8_t> Pattern(int width, int height) {
+  std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      uint8_t* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+      p[0] = static_cast<uint8_t>(x * 7 + y);
+      p[1] = static_cast<uint8_t>(y * 13 + x * 3);
+      p[2] = static_cast<uint8_t>((x ^ y) * 5);
+    }
+  }
+  return rgb;
+}
+
+uint32_t Packed(const std::vector<uint8_t>& rgb, int width, int x, int y,
+                const PixelLayout& layout) {
+  const uint8_t* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+  return layout.fixedBits | uint32_t{p[0]} << layout.redShift |
+         uint32_t{p[1]} << layout.greenShift | uint32_t{p[2]} << layout.blueShift;
+}
+
+TEST(PictureScaler, WholeFactorsRepeatEachPixelExactly) {
+  const struct {
+    int height, scaleX, scaleY;
+    PixelLayout layout;
+  } cases[] = {
+      {480, 1, 1, PixelLayout{16, 8, 0, 0}},           // 640 x 480 at 1x
+      {480, 2, 2, PixelLayout{0, 8, 16, 0xFF000000u}},  // at 2x, red in the low byte, opaque
+      {200, 1, 3, PixelLayout{16, 8, 0, 0}},           // 640 x 200 shown 640 x 600
+  };
+  for (const auto& c : cases) {
+    const int width = 640;
+    const std::vector<uint8_t> rgb = Pattern(width, c.height);
+    Canvas canvas(width * c.scaleX, c.height * c.scaleY);
+    PictureScaler scaler;
+    scaler.Draw(rgb.data(), width, c.height, canvas.surface,
+                PictureRect{0, 0, width * c.scaleX, c.height * c.scaleY}, c.layout);
+    int wrong = 0;
+    for (int y = 0; y < canvas.surface.height; ++y) {
+      for (int x = 0; x < canvas.surface.width; ++x) {
+        wrong += canvas.At(x, y) != Packed(rgb, width, x / c.scaleX, y / c.scaleY, c.layout);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << c.height << " lines at " << c.scaleX << "x" << c.scaleY;
+  }
+}
+
+// Each of the 200 lines drawn alone in white over black: the brightness it
+// gives each output row says how much of that row it covers.
+TEST(PictureScaler, StretchedLinesKeepAnEvenWeightAndStaySharp) {
+  const int width = 4;
+  const int lines = 200;
+  for (int target : {480, 960, 1080, 500}) {
+    PictureScaler scaler;
+    double smallest = 1e9;
+    double largest = 0;
+    for (int line = 0; line < lines; ++line) {
+      std::vector<uint8_t> rgb(static_cast<size_t>(width) * lines * 3, 0);
+      std::fill_n(rgb.begin() + static_cast<std::ptrdiff_t>(line) * width * 3, width * 3, 255);
+      Canvas canvas(width, target);
+      scaler.Draw(rgb.data(), width, lines, canvas.surface, PictureRect{0, 0, width, target},
+                  PixelLayout{});
+      double weight = 0;
+      int litRows = 0;
+      int solidRows = 0;
+      int first = -1;
+      int last = -1;
+      for (int y = 0; y < target; ++y) {
+        const uint32_t blue = canvas.At(0, y) & 0xFF;
+        if (blue == 0) continue;
+        weight += blue / 255.0;
+        ++litRows;
+        solidRows += blue == 255;
+        if (first < 0) first = y;
+        last = y;
+      }
+      EXPECT_EQ(last - first + 1, litRows) << "line " << line << " at height " << target;
+      EXPECT_LE(litRows, target / lines + 2) << "line " << line << " at height " << target;
+      EXPECT_GE(solidRows, target / lines - 1) << "line " << line << " at height " << target;
+      smallest = std::min(smallest, weight);
+      largest = std::max(largest, weight);
+    }
+    const double even = static_cast<double>(target) / lines;
+    EXPECT_NEAR(smallest, even, 0.2) << "thinnest line at height " << target;
+    EXPECT_NEAR(largest, even, 0.2) << "thickest line at height " << target;
+  }
+}
+
+TEST(PictureScaler, BarsAroundThePictureAreBlack) {
+  const std::vector<uint8_t> rgb(static_cast<size_t>(640) * 480 * 3, 200);
+  const PixelLayout opaque{16, 8, 0, 0xFF000000u};
+  Canvas canvas(800, 500);
+  const PictureRect picture{66, 0, 667, 500};
+  PictureScaler scaler;
+  scaler.Draw(rgb.data(), 640, 480, canvas.surface, picture, opaque);
+  const uint32_t grey = 0xFFC8C8C8u;
+  for (int y = 0; y < 500; y += 7) {
+    for (int x = 0; x < 800; ++x) {
+      const bool inside = x >= 66 && x < 66 + 667;
+      ASSERT_EQ(canvas.At(x, y), inside ? grey : 0xFF000000u) << x << "," << y;
+    }
+  }
+}
+
+TEST(PictureScaler, NothingToShowPaintsTheWholeSurfaceBlack) {
+  Canvas canvas(64, 48);
+  PictureScaler scaler;
+  scaler.Draw(nullptr, 0, 0, canvas.surface, PictureRect{0, 0, 64, 48}, PixelLayout{});
+  for (uint32_t p : canvas.pixels) ASSERT_EQ(p, 0u);
+}
+
+}  // namespace

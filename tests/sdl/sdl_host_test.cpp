@@ -1,0 +1,172 @@
+// The SDL backend's host services that need no display: the missing display,
+// the clock, standard output, the memory check and the bell's sound.
+#include <gtest/gtest.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/beep_sound.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+using platform::SdlBackend;
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    const char* old = std::getenv(name);
+    had_ = old != nullptr;
+    if (had_) old_ = old;
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (had_) {
+      setenv(name_.c_str(), old_.c_str(), 1);
+    } else {
+      unsetenv(name_.c_str());
+    }
+  }
+
+ private:
+  std::string name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+TEST(SdlHost, WithoutADisplayThereIsNoScreenAndNoPointer) {
+  ScopedEnv display("DISPLAY", nullptr);
+  ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+  SdlBackend sdl;
+  EXPECT_FALSE(sdl.CanOpenDisplay());
+  EXPECT_FALSE(sdl.HasPointer());
+  sdl.OpenScreen("Title");  // harmless: nothing opens
+  EXPECT_FALSE(sdl.ScreenOpen());
+}
+
+TEST(SdlHost, TimeOfDayIsTheHostsLocalTime) {
+  SdlBackend sdl;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const time_t before = time(nullptr);
+    const platform::TimeOfDay t = sdl.LocalTime();
+    if (time(nullptr) != before) continue;  // a second turned over in between
+    tm local{};
+    localtime_r(&before, &local);
+    EXPECT_EQ(t.hours, local.tm_hour);
+    EXPECT_EQ(t.minutes, local.tm_min);
+    EXPECT_EQ(t.seconds, local.tm_sec);
+    EXPECT_LT(t.hundredths, 100);
+    return;
+  }
+  FAIL() << "the second kept changing";
+}
+
+TEST(SdlHost, SleepingNeverEndsBeforeTheDeadline) {
+  SdlBackend sdl;
+  for (uint64_t delay : {0ull, 1000000ull, 15000000ull}) {
+    const uint64_t deadline = sdl.NowNanos() + delay;
+    sdl.SleepUntil(deadline);
+    EXPECT_GE(sdl.NowNanos(), deadline) << delay;
+  }
+  platform::InputQueue q;
+  const uint64_t deadline = sdl.NowNanos() + 5000000;
+  sdl.WaitEvents(q, deadline);  // no display opened: a plain sleep
+  EXPECT_GE(sdl.NowNanos(), deadline);
+  EXPECT_TRUE(q.Empty());
+}
+
+TEST(SdlHost, StandardOutputIsWrittenAtOnce) {
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  std::fflush(stdout);
+  const int savedStdout = dup(STDOUT_FILENO);
+  dup2(pipeEnds[1], STDOUT_FILENO);
+  SdlBackend sdl;
+  const std::string text = "Caf\xC3\xA9\n";
+  sdl.WriteStdout(text.data(), text.size());
+  dup2(savedStdout, STDOUT_FILENO);  // no flush in between: the write itself flushed
+  close(savedStdout);
+  close(pipeEnds[1]);
+  char got[64] = {};
+  const ssize_t n = read(pipeEnds[0], got, sizeof(got));
+  close(pipeEnds[0]);
+  EXPECT_EQ(std::string(got, n > 0 ? static_cast<size_t>(n) : 0), text);
+}
+
+TEST(SdlHost, AllocationCheckTriesTheSize) {
+  SdlBackend sdl;
+  EXPECT_TRUE(sdl.CanAllocate(64 * 1024));
+  EXPECT_FALSE(sdl.CanAllocate(SIZE_MAX / 2)) << "no host has that much";
+}
+
+TEST(SdlHost, ExitEndsTheProcessWithTheCode) {
+  EXPECT_EXIT(
+      {
+        SdlBackend sdl;
+        sdl.Exit(3);
+      },
+      ::testing::ExitedWithCode(3), "");
+}
+
+TEST(SdlHost, BellIsSilentWithoutAnAudioDevice) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "no-such-audio");
+  SdlBackend sdl;
+  sdl.Beep();
+  EXPECT_FALSE(sdl.BeepPlaying());
+  sdl.Beep();
+  EXPECT_FALSE(sdl.BeepPlaying());
+}
+
+// SDL's disk audio driver writes what the device would play to a file.
+TEST(SdlHost, BellIsAQuarterSecondSquareWaveOfAbout900Hz) {
+  const std::string path = testing::TempDir() + "sdl_bell.raw";
+  std::remove(path.c_str());
+  ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+  ScopedEnv file("SDL_DISKAUDIOFILE", path.c_str());
+  {
+    SdlBackend sdl;
+    sdl.Beep();
+    ASSERT_TRUE(sdl.BeepPlaying());
+    platform::InputQueue q;
+    const uint64_t giveUp = sdl.NowNanos() + 5000000000ull;
+    while (sdl.BeepPlaying() && sdl.NowNanos() < giveUp) {
+      sdl.SleepUntil(sdl.NowNanos() + 10000000);
+      sdl.PollEvents(q);
+    }
+    EXPECT_FALSE(sdl.BeepPlaying()) << "the device closes once the beep has played";
+  }
+  std::ifstream in(path, std::ios::binary);
+  ASSERT_TRUE(in) << path;
+  std::vector<int16_t> samples;
+  int16_t s;
+  while (in.read(reinterpret_cast<char*>(&s), sizeof(s))) samples.push_back(s);
+  size_t first = 0;
+  while (first < samples.size() && samples[first] == 0) ++first;
+  size_t last = samples.size();
+  while (last > first && samples[last - 1] == 0) --last;
+  ASSERT_LT(first, last) << "nothing was played";
+  int signChanges = 0;
+  for (size_t i = first + 1; i < last; ++i) {
+    ASSERT_NE(samples[i], 0) << "one unbroken tone";
+    signChanges += (samples[i] > 0) != (samples[i - 1] > 0);
+  }
+  const double seconds = static_cast<double>(last - first) / platform::kBeepSampleRate;
+  EXPECT_NEAR(seconds, 0.25, 0.02);
+  EXPECT_NEAR(signChanges / 2.0 / seconds, 900, 30);
+  std::remove(path.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,395 @@
+// The SDL backend in a real X server: a private Xvfb, input from xdotool,
+// the picture read back from the server with Xlib.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+// After GoogleTest: Xlib defines macros such as None that clash with its names.
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
+#include <X11/keysym.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "machine/keyboard.h"
+#include "machine/mouse.h"
+#include "platform/machine.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/video.h"
+#include "xvfb_session.h"
+
+namespace {
+
+using platform::kMode640x200;
+using platform::kMode640x480;
+
+// 90% of 800 x 600 leaves room for 1x only: the window opens at 640 x 480.
+constexpr int kXScreenWidth = 800;
+constexpr int kXScreenHeight = 600;
+
+bool ServerUp() {
+  static XvfbSession server;
+  static const bool up = server.Start(kXScreenWidth, kXScreenHeight);
+  return up;
+}
+
+struct Rgb {
+  uint8_t r = 0, g = 0, b = 0;
+  bool operator==(const Rgb&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+  return os << "(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ")";
+}
+
+int ShiftOf(unsigned long mask) {
+  int shift = 0;
+  while (mask && !(mask & 1)) mask >>= 1, ++shift;
+  return shift;
+}
+
+// The window's pixels as the X server holds them.
+struct Shot {
+  int width = 0;
+  int height = 0;
+  std::vector<Rgb> pixels;
+  Rgb At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+Shot TakeShot(Display* x, Window w) {
+  Shot s;
+  XWindowAttributes a{};
+  if (!XGetWindowAttributes(x, w, &a)) return s;
+  XImage* image = XGetImage(x, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+  if (!image) return s;
+  s.width = a.width;
+  s.height = a.height;
+  s.pixels.resize(static_cast<size_t>(a.width) * a.height);
+  const int rs = ShiftOf(image->red_mask), gs = ShiftOf(image->green_mask),
+            bs = ShiftOf(image->blue_mask);
+  for (int y = 0; y < a.height; ++y) {
+    for (int xx = 0; xx < a.width; ++xx) {
+      const unsigned long p = XGetPixel(image, xx, y);
+      s.pixels[static_cast<size_t>(y) * a.width + xx] =
+          Rgb{static_cast<uint8_t>((p & image->red_mask) >> rs),
+              static_cast<uint8_t>((p & image->green_mask) >> gs),
+              static_cast<uint8_t>((p & image->blue_mask) >> bs)};
+    }
+  }
+  XDestroyImage(image);
+  return s;
+}
+
+Window XWindowOf(const platform::SdlBackend& sdl) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  SDL_Window* w = SDL_GetWindowFromID(sdl.WindowId());
+  if (!w || !SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+  return info.info.x11.window;
+}
+
+bool Xdotool(const std::string& arguments) {
+  // xdotool reads its text in the locale's encoding: UTF-8, whatever the caller's.
+  const std::string command = "LC_ALL=C.UTF-8 xdotool " + arguments + " >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
+}
+
+// Runs `done`, which polls through a machine service, until it says yes;
+// gives up after five seconds.
+bool PollUntil(const std::function<bool()>& done) {
+  platform::Backend& b = platform::CurrentBackend();
+  const uint64_t giveUp = b.NowNanos() + 5000000000ull;
+  while (!done()) {
+    if (b.NowNanos() > giveUp) return false;
+  }
+  return true;
+}
+
+Rgb ShownColour(int index) {
+  const platform::VideoState& v = platform::Video();
+  const uint8_t* dac = v.dac[v.palette[index]];
+  return Rgb{platform::Expand6To8(dac[0]), platform::Expand6To8(dac[1]),
+             platform::Expand6To8(dac[2])};
+}
+
+// Fills the framebuffer: index `left` left of column `split`, `right` from it.
+void FillAndPresent(int left, int right, int split = platform::kScreenWidth) {
+  platform::VideoState& v = platform::Video();
+  for (int y = 0; y < v.height; ++y) {
+    for (int x = 0; x < v.width; ++x) v.pixels[y * v.width + x] = x < split ? left : right;
+  }
+  platform::MarkDirty();
+  platform::PresentNow();
+}
+
+std::string Utf8Property(Display* x, Window w, const char* name) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string value;
+  if (XGetWindowProperty(x, w, XInternAtom(x, name, False), 0, 1024, False,
+                         XInternAtom(x, "UTF8_STRING", False), &type, &format, &count, &after,
+                         &data) == Success &&
+      data) {
+    value.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+  }
+  return value;
+}
+
+class SdlWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!XvfbSession::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(ServerUp()) << "Xvfb did not start";
+    platform::ResetMachine();
+    sdl_ = std::make_unique<platform::SdlBackend>();
+    platform::SetBackend(sdl_.get());
+    ASSERT_TRUE(sdl_->CanOpenDisplay()) << SDL_GetError();
+    MouseReset();
+    platform::SetVideoMode(kMode640x480);
+    sdl_->OpenScreen("Zandovelix");
+    ASSERT_TRUE(sdl_->ScreenOpen()) << SDL_GetError();
+    window_ = XWindowOf(*sdl_);
+    ASSERT_NE(window_, 0u);
+    x_ = XOpenDisplay(nullptr);
+    ASSERT_NE(x_, nullptr);
+    id_ = std::to_string(window_);
+  }
+  void TearDown() override {
+    if (x_) XCloseDisplay(x_);
+    platform::SetBackend(nullptr);
+    sdl_.reset();
+  }
+
+  // Keys typed with xdotool go to the window under the pointer.
+  void PointAtWindow() { ASSERT_TRUE(Xdotool("mousemove --window " + id_ + " 320 240")); }
+
+  // Reads keystrokes until `last` arrives.
+  std::vector<int> KeysUpTo(int last) {
+    std::vector<int> got;
+    PollUntil([&] {
+      while (KeyWaiting()) got.push_back(ReadKeyChar());
+      return !got.empty() && got.back() == last;
+    });
+    return got;
+  }
+
+  // The whole window stays on the screen, where the server keeps its pixels.
+  void ResizeWindow(int width, int height) {
+    ASSERT_TRUE(Xdotool("windowmove " + id_ + " 0 0"));
+    ASSERT_TRUE(Xdotool("windowsize " + id_ + " " + std::to_string(width) + " " +
+                        std::to_string(height)));
+    // Shown again by the backend once SDL has seen the new size.
+    ASSERT_TRUE(PollUntil([&] {
+      MouseButtons();
+      Shot s = TakeShot(x_, window_);
+      return s.width == width && s.height == height && s.At(0, height / 2) == Rgb{} &&
+             s.At(width / 2, height / 2) != Rgb{};
+    })) << "the picture was not drawn again at the new size";
+  }
+
+  std::unique_ptr<platform::SdlBackend> sdl_;
+  Display* x_ = nullptr;
+  Window window_ = 0;
+  std::string id_;
+};
+
+TEST_F(SdlWindow, OpensOnceAtOneTimesAndTakesItsTitleFromCodePage437) {
+  XWindowAttributes a{};
+  ASSERT_TRUE(XGetWindowAttributes(x_, window_, &a));
+  EXPECT_EQ(a.width, 640);
+  EXPECT_EQ(a.height, 480);
+  EXPECT_EQ(Utf8Property(x_, window_, "_NET_WM_NAME"), "Zandovelix");
+  const uint32_t id = sdl_->WindowId();
+  sdl_->OpenScreen("Caf\x82 \x9b");  // é ¢ in code page 437
+  EXPECT_EQ(sdl_->WindowId(), id) << "a second open only retitles";
+  EXPECT_TRUE(PollUntil([&] {
+    MouseButtons();
+    return Utf8Property(x_, window_, "_NET_WM_NAME") == "Caf\xC3\xA9 \xC2\xA2";
+  })) << Utf8Property(x_, window_, "_NET_WM_NAME");
+}
+
+TEST_F(SdlWindow, ShowsTheFramebufferThroughThePaletteAndTheDac) {
+  for (int mode : {kMode640x480, kMode640x200}) {
+    platform::SetVideoMode(mode);
+    platform::VideoState& v = platform::Video();
+    for (int c = 0; c < 3; ++c) v.dac[v.palette[7]][c] = 43;
+    FillAndPresent(7, 1, 320);
+    const Shot s = TakeShot(x_, window_);
+    ASSERT_EQ(s.width, 640);
+    ASSERT_EQ(s.height, 480);
+    const Rgb grey{174, 174, 174};
+    EXPECT_EQ(ShownColour(7), grey);
+    const Rgb blue = ShownColour(1);
+    int wrong = 0;
+    for (int y = 0; y < s.height; ++y) {
+      for (int x = 0; x < s.width; ++x) wrong += s.At(x, y) != (x < 320 ? grey : blue);
+    }
+    EXPECT_EQ(wrong, 0) << "mode " << mode << ": " << s.At(0, 0) << " " << s.At(639, 479);
+  }
+}
+
+TEST_F(SdlWindow, AClickReadsAsAPressAndAReleaseAtTheModePixel) {
+  const struct {
+    int mode, x, y;
+  } cases[] = {{kMode640x480, 100, 100}, {kMode640x200, 100, 41}};
+  for (const auto& c : cases) {
+    platform::SetVideoMode(c.mode);
+    MouseReleases(0);
+    ASSERT_TRUE(Xdotool("mousemove --window " + id_ + " 100 100 click 1"));
+    int16_t x = -1, y = -1;
+    ASSERT_TRUE(PollUntil([&] { return MouseRead(x, y) == 1; })) << "mode " << c.mode;
+    EXPECT_EQ(x, c.x) << "mode " << c.mode;
+    EXPECT_EQ(y, c.y) << "mode " << c.mode;
+    ASSERT_TRUE(PollUntil([&] { return MouseButtons() == 0; })) << "mode " << c.mode;
+    EXPECT_EQ(MouseReleases(0), 1) << "mode " << c.mode;
+  }
+}
+
+// Puts a key for `keysym` on the server's keyboard, as a keyboard for a
+// language with accents has one. (Otherwise xdotool lends itself a key for the
+// moment of typing, and a client reading the keyboard map a moment late sees
+// nothing on it.)
+bool AddKeyFor(Display* x, KeySym keysym) {
+  int low = 0, high = 0, perCode = 0;
+  XDisplayKeycodes(x, &low, &high);
+  KeySym* map = XGetKeyboardMapping(x, static_cast<KeyCode>(low), high - low + 1, &perCode);
+  if (!map) return false;
+  int spare = -1;
+  for (int code = high; code >= low && spare < 0; --code) {
+    bool empty = true;
+    for (int i = 0; i < perCode; ++i) empty &= map[(code - low) * perCode + i] == NoSymbol;
+    if (empty) spare = code;
+  }
+  XFree(map);
+  if (spare < 0) return false;
+  XChangeKeyboardMapping(x, spare, 1, &keysym, 1);
+  XSync(x, False);
+  return true;
+}
+
+TEST_F(SdlWindow, TypedKeysArriveOnceEachAsCodePage437Codes) {
+  ASSERT_TRUE(AddKeyFor(x_, XK_eacute));
+  PointAtWindow();
+  ASSERT_TRUE(Xdotool("type 'a\xC3\xA9'"));  // aé
+  ASSERT_TRUE(Xdotool("key Return KP_Enter BackSpace Escape Tab ctrl+c Up F5 Delete Home z"));
+  EXPECT_EQ(KeysUpTo('z'), (std::vector<int>{'a', 130, 13, 13, 8, 27, 9, 3, 0, 0, 0, 0, 'z'}));
+}
+
+TEST_F(SdlWindow, AltEnterTogglesFullscreenAndIsKeptFromTheGame) {
+  PointAtWindow();
+  ASSERT_TRUE(Xdotool("key alt+Return z"));
+  EXPECT_EQ(KeysUpTo('z'), std::vector<int>{'z'});
+  EXPECT_TRUE(sdl_->Fullscreen());
+  ASSERT_TRUE(Xdotool("key alt+Return y"));
+  EXPECT_EQ(KeysUpTo('y'), std::vector<int>{'y'});
+  EXPECT_FALSE(sdl_->Fullscreen());
+}
+
+TEST_F(SdlWindow, AResizedWindowKeepsThePictureCentredBetweenBlackBars) {
+  platform::VideoState& v = platform::Video();
+  for (int c = 0; c < 3; ++c) v.dac[v.palette[7]][c] = 43;
+  FillAndPresent(7, 7);
+  ResizeWindow(800, 500);  // picture 667 x 500 at x 66
+  const Shot s = TakeShot(x_, window_);
+  const Rgb grey{174, 174, 174};
+  int wrong = 0;
+  for (int y = 0; y < s.height; ++y) {
+    for (int x = 0; x < s.width; ++x) wrong += s.At(x, y) != (x >= 66 && x < 733 ? grey : Rgb{});
+  }
+  EXPECT_EQ(wrong, 0);
+
+  ASSERT_TRUE(Xdotool("mousemove --window " + id_ + " 400 250 click 1"));
+  int16_t x = -1, y = -1;
+  ASSERT_TRUE(PollUntil([&] { return MouseRead(x, y) == 1; }));
+  EXPECT_EQ(x, 320) << "(400.5 - 66) * 640 / 667";
+  EXPECT_EQ(y, 240) << "250.5 * 480 / 500";
+}
+
+// Whether the X server's current cursor image has any visible pixel.
+bool CursorVisible(Display* x) {
+  XFixesCursorImage* c = XFixesGetCursorImage(x);
+  if (!c) return true;
+  bool visible = false;
+  for (int i = 0; i < c->width * c->height; ++i) visible |= (c->pixels[i] >> 24) != 0;
+  XFree(c);
+  return visible;
+}
+
+TEST_F(SdlWindow, TheHostCursorIsHiddenOnlyOverThePicture) {
+  FillAndPresent(7, 7);
+  ResizeWindow(800, 500);
+  ASSERT_TRUE(Xdotool("mousemove --window " + id_ + " 400 250"));
+  EXPECT_TRUE(PollUntil([&] {
+    MouseButtons();
+    return !CursorVisible(x_);
+  })) << "over the picture";
+  ASSERT_TRUE(Xdotool("mousemove --window " + id_ + " 20 250"));
+  EXPECT_TRUE(PollUntil([&] {
+    MouseButtons();
+    return CursorVisible(x_);
+  })) << "over the left bar";
+}
+
+// The power switch ends the program at once: these run in a child process.
+class SdlPowerSwitch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!XvfbSession::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(ServerUp()) << "Xvfb did not start";
+  }
+  static void OpenGameWindow(platform::SdlBackend& sdl) {
+    platform::ResetMachine();
+    platform::SetBackend(&sdl);
+    if (!sdl.CanOpenDisplay()) return;
+    platform::SetVideoMode(kMode640x480);
+    sdl.OpenScreen("Zandovelix");
+    MouseButtons();
+  }
+};
+
+TEST_F(SdlPowerSwitch, ClosingTheWindowEndsTheProgramWithCodeZero) {
+  EXPECT_EXIT(
+      {
+        platform::SdlBackend sdl;
+        OpenGameWindow(sdl);
+        Display* x = XOpenDisplay(nullptr);
+        XEvent close{};
+        close.xclient.type = ClientMessage;
+        close.xclient.window = XWindowOf(sdl);
+        close.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+        close.xclient.format = 32;
+        close.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+        close.xclient.data.l[1] = CurrentTime;
+        XSendEvent(x, close.xclient.window, False, NoEventMask, &close);
+        XFlush(x);
+        PollUntil([] { return MouseButtons() == 0xFF; });  // never true: only the switch ends it
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SdlPowerSwitch, InterruptAndTerminateEndTheProgramAtOnce) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    EXPECT_EXIT(
+        {
+          platform::SdlBackend sdl;
+          OpenGameWindow(sdl);
+          raise(signal);
+          std::fprintf(stderr, "still running\n");
+        },
+        ::testing::ExitedWithCode(0), "^$")
+        << "signal " << signal;
+  }
+}
+
+}  // namespace

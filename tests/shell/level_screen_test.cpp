@@ -1,0 +1,237 @@
+// The level screen and the custom board, run on the scripted machine in the
+// 640 x 200 mode as the title screen leaves it.
+#include "shell/level_screen.h"
+
+#include <string>
+
+#include "game/game_settings.h"
+#include "lang/edition_select.h"
+#include "platform/bell.h"
+#include "platform/graphics/graphics.h"
+#include "screen_test.h"
+
+namespace shell_test {
+namespace {
+
+using platform::kLeft;
+
+class LevelScreenTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    EnterTitleScreenState();
+  }
+  static void Fresh(const char* edition) {
+    FreshRecords(edition);
+    EnterTitleScreenState();
+  }
+  static bool Run() {
+    return Returns([] { LevelScreen(); });
+  }
+};
+
+struct Board {
+  int width, height, level, mines, ranked;
+};
+
+BoardSettings SettingsOf(const Board& b) {
+  return BoardSettings{static_cast<uint8_t>(b.width), static_cast<uint8_t>(b.height),
+                       static_cast<uint8_t>(b.level), static_cast<uint16_t>(b.mines),
+                       static_cast<uint8_t>(b.ranked)};
+}
+
+// A field's row from a little left of the field to the screen's right edge.
+Rect FieldRow(int x, int y) {
+  return Rect{x - 2, y, 639, y + 14};
+}
+
+void ExpectSettings(const Board& b, const std::string& why) {
+  EXPECT_EQ(GameSettings.width, b.width) << why;
+  EXPECT_EQ(GameSettings.height, b.height) << why;
+  EXPECT_EQ(GameSettings.level, b.level) << why;
+  EXPECT_EQ(GameSettings.mines, b.mines) << why;
+  EXPECT_EQ(GameSettings.ranked, b.ranked) << why;
+}
+
+constexpr Board kLevelA{39, 27, 1, 210, 1};
+constexpr Board kLevelB{35, 25, 2, 180, 1};
+constexpr Board kLevelC{32, 23, 3, 145, 1};
+constexpr Board kLevelE{26, 19, 5, 100, 1};
+constexpr Board kLevelF{23, 17, 6, 80, 1};
+constexpr Board kLevelH{16, 13, 8, 35, 1};
+constexpr Board kLevelJ{10, 10, 10, 10, 1};
+
+TEST_F(LevelScreenTest, LetterKeysChooseTheirLevelAndOtherKeysNothing) {
+  const struct {
+    std::string keys;
+    bool returns;
+    Board board;
+  } cases[] = {
+      {"c", true, kLevelC},
+      {"A", true, kLevelA},
+      {"j", true, kLevelJ},
+      {std::string("\x1b\r k0q\0\0", 8) + "E", true, kLevelE},
+      {std::string("\x1b\r\0 kK9", 7), false, kLevelJ},  // the screen stays
+  };
+  for (const auto& c : cases) {
+    platform::ScriptedMachine fresh;
+    Fresh("en");
+    GameSettings = SettingsOf(kLevelJ);
+    TypeKeys(fresh.backend(), 0, c.keys);
+    EXPECT_EQ(Run(), c.returns) << c.keys;
+    ExpectSettings(c.board, c.keys);
+  }
+}
+
+// Every click is followed by the key h: a click that chose nothing leaves the
+// screen waiting for it.
+TEST_F(LevelScreenTest, ClickBandsEndAtTheirEdges) {
+  const struct {
+    int x, y;
+    bool returns;
+    Board board;
+  } cases[] = {
+      {160, 20, true, kLevelA},
+      {480, 37, true, kLevelA},
+      {481, 20, true, kLevelH},
+      {159, 20, true, kLevelH},
+      {300, 19, true, kLevelH},
+      {300, 38, true, kLevelB},
+      {300, 188, false, {10, 10, 0, 10, 0}},  // the custom board waits for its width
+      {300, 174, false, {10, 10, 0, 10, 0}},
+      {300, 189, true, kLevelH},
+  };
+  for (const auto& c : cases) {
+    platform::ScriptedMachine fresh;
+    Fresh("en");
+    fresh->Click(100, c.x, c.y);
+    fresh->Key(500, 'h');
+    const std::string at = std::to_string(c.x) + ", " + std::to_string(c.y);
+    EXPECT_EQ(Run(), c.returns) << at;
+    ExpectSettings(c.board, at);
+  }
+}
+
+TEST_F(LevelScreenTest, ClickIsTakenWhereTheButtonIsReleased) {
+  const struct {
+    int pressX, pressY, releaseX, releaseY;
+    Board board;
+  } cases[] = {{300, 20, 300, 100, kLevelF}, {100, 20, 300, 20, kLevelA}};
+  for (const auto& c : cases) {
+    platform::ScriptedMachine fresh;
+    Fresh("en");
+    fresh->MoveTo(100, c.pressX, c.pressY);
+    fresh->Press(110, kLeft);
+    fresh->MoveTo(300, c.releaseX, c.releaseY);
+    fresh->Release(400, kLeft);
+    EXPECT_TRUE(Run());
+    ExpectSettings(c.board, std::to_string(c.pressX) + " to " + std::to_string(c.releaseX));
+  }
+}
+
+// The prompt, the first level line and the custom line stand where each
+// edition places them: centred on 320, or from a fixed x in Catalan.
+TEST_F(LevelScreenTest, TextsStandWhereEachEditionPlacesThem) {
+  const struct {
+    const char* edition;
+    int promptLeft, lineLeft, customLeft;  // 0: centred on 320
+  } cases[] = {
+      {"en", 0, 0, 0}, {"es", 0, 0, 0}, {"de", 0, 0, 0}, {"fr", 0, 0, 0}, {"ca", 126, 170, 225}};
+  for (const auto& c : cases) {
+    platform::ScriptedMachine fresh;
+    Fresh(c.edition);
+    EXPECT_FALSE(Run());
+    WritePicture(std::string("level_screen_") + c.edition);
+    const struct {
+      int y, left;
+    } rows[] = {{0, c.promptLeft}, {20, c.lineLeft}, {170, c.customLeft}};
+    for (const auto& row : rows) {
+      const Extent e = LitExtent({0, row.y + 3, 639, row.y + 12}, 15);  // clear of the line above
+      ASSERT_TRUE(e.found) << c.edition << " y " << row.y;
+      if (row.left == 0) {
+        EXPECT_NEAR(e.Middle(), 320, 4) << c.edition << " y " << row.y;
+      } else {
+        EXPECT_NEAR(e.left, row.left, 3) << c.edition << " y " << row.y;
+      }
+    }
+  }
+}
+
+class CustomBoardTest : public LevelScreenTest {};
+
+// Each field shows only the value it accepted; a refused value is erased
+// and asked for again at the same place.
+TEST_F(CustomBoardTest, RefusedValuesAreErasedAndAskedAgain) {
+  const struct {
+    const char *widthKeys, *heightKeys, *minesKeys;
+    Board board;
+    uint32_t bells;
+    const char *widthShown, *heightShown, *minesShown;
+  } cases[] = {
+      {"9\r10\r", "10\r", "99\r98\r", {10, 10, 0, 98, 0}, 0, "10", "10", "98"},
+      {" 12\r39\r", "28\r27\r", "1052\r1051\r", {39, 27, 0, 1051, 0}, 1, "39", "27", "1051"},
+      {"12\r", "\r12\r", " 12\r", {12, 12, 0, 12, 0}, 0, "12", "12", " 12"},
+      {"12\r", "12\r", "-1\r$1A\r", {12, 12, 0, 26, 0}, 0, "12", "12", "$1A"},
+      {"1x\r0\r10\r", "+9\r1 \r10\r", "9\r$a\r", {10, 10, 0, 10, 0}, 0, "10", "10", "$a"},
+  };
+  for (const auto& c : cases) {
+    platform::ScriptedMachine fresh;
+    Fresh("en");
+    const std::string keys = std::string("p") + c.widthKeys + c.heightKeys + c.minesKeys;
+    TypeKeys(fresh.backend(), 0, keys);
+    EXPECT_TRUE(Run()) << keys;
+    ExpectSettings(c.board, keys);
+    EXPECT_EQ(platform::BellCount(), c.bells) << keys;
+    const struct {
+      int x, y;
+      const char* shown;
+    } fields[] = {{430, 40, c.widthShown}, {430, 90, c.heightShown}, {520, 130, c.minesShown}};
+    for (const auto& f : fields) {
+      const Rect r{f.x, f.y, f.x + 80, f.y + 18};
+      const std::vector<uint8_t> shown = Pixels(r);
+      SetFillStyle(kEmptyFill, 0);
+      Bar(r.left, r.top, r.right, r.bottom);
+      OutTextXY(f.x, f.y, f.shown);
+      EXPECT_TRUE(shown == Pixels(r))
+          << keys << ": the field at y " << f.y << " should show " << f.shown;
+    }
+  }
+}
+
+// The fields stand right of their prompts in every edition: each shows its
+// value and nothing of the prompt.
+TEST_F(CustomBoardTest, FieldsStandWhereEachEditionPlacesThem) {
+  const struct {
+    const char* edition;
+    int widthX, heightX, minesX;
+  } cases[] = {{"en", 430, 430, 520},
+               {"es", 454, 454, 510},
+               {"de", 470, 470, 568},
+               {"fr", 485, 512, 508},
+               {"ca", 454, 454, 485}};
+  for (const auto& c : cases) {
+    platform::ScriptedMachine fresh;
+    Fresh(c.edition);
+    GameSettings = SettingsOf(kLevelH);
+    TypeKeys(fresh.backend(), 0, "p27\r13\r349\r");
+    EXPECT_TRUE(Run()) << c.edition;
+    WritePicture(std::string("custom_board_") + c.edition);
+    ExpectSettings({27, 13, 0, 349, 0}, c.edition);
+    const struct {
+      int x, y;
+      const char* shown;
+    } fields[] = {{c.widthX, 40, "27"}, {c.heightX, 90, "13"}, {c.minesX, 130, "349"}};
+    std::vector<uint8_t> shown[3];
+    for (int i = 0; i < 3; ++i) shown[i] = Pixels(FieldRow(fields[i].x, fields[i].y));
+    for (int i = 0; i < 3; ++i) {
+      ClearDevice();
+      OutTextXY(fields[i].x, fields[i].y, fields[i].shown);
+      EXPECT_TRUE(shown[i] == Pixels(FieldRow(fields[i].x, fields[i].y)))
+          << c.edition << ": the field at y " << fields[i].y << " should show only "
+          << fields[i].shown;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace shell_test

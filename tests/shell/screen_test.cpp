@@ -1,0 +1,144 @@
+#include "screen_test.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "game/game_settings.h"
+#include "lang/edition_select.h"
+#include "machine/mouse.h"
+#include "platform/graphics/graphics.h"
+#include "platform/video.h"
+#include "screen/colour_table.h"
+#include "screen/image_files.h"
+#include "shell/colours_changed.h"
+
+namespace shell_test {
+
+void ScreenTest::SetUp() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  dir_ = fs::temp_directory_path() / ("shell_" + std::to_string(getpid()) + "_" + name);
+  fs::remove_all(dir_);
+  fs::create_directories(dir_);
+  old_ = fs::current_path();
+  fs::current_path(dir_);
+  FreshRecords("en");
+}
+
+void ScreenTest::TearDown() {
+  fs::current_path(old_);
+  fs::remove_all(dir_);
+}
+
+void ScreenTest::FreshRecords(const char* edition) {
+  SelectEditionForTests(edition);
+  GameSettings = DefaultGameSettings();
+  ResetColourTable();
+  ColoursChanged = false;
+  ResetGraphicsState();
+}
+
+void ScreenTest::EnterTitleScreenState() {
+  MouseReset();
+  InitGraph(kVgaDriver, kVgaLo, "");
+  SetBkColor(1);
+  SetColor(15);
+  SetTextStyle(kSmallFont, kHorizDir, 7);
+  SetTextJustify(kLeftText, kTopText);
+  MouseShow();
+}
+
+void ScreenTest::WritePicture(const std::string& name) {
+  fs::create_directories(GAME_SCREENS_DIR);
+  const std::string path = std::string(GAME_SCREENS_DIR) + "/" + name + ".png";
+  EXPECT_TRUE(m->WriteScreenPng(path.c_str())) << path;
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) {
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+uint8_t Pixel(int x, int y) {
+  return platform::PixelAt(x, y);
+}
+
+std::vector<uint8_t> Pixels(const Rect& r) {
+  std::vector<uint8_t> out;
+  for (int y = r.top; y <= r.bottom; ++y) {
+    for (int x = r.left; x <= r.right; ++x) out.push_back(Pixel(x, y));
+  }
+  return out;
+}
+
+Extent LitExtent(const Rect& r, uint8_t colour) {
+  Extent e;
+  for (int y = r.top; y <= r.bottom; ++y) {
+    for (int x = r.left; x <= r.right; ++x) {
+      if (Pixel(x, y) != colour) continue;
+      if (!e.found || x < e.left) e.left = x;
+      if (!e.found || x > e.right) e.right = x;
+      e.found = true;
+    }
+  }
+  return e;
+}
+
+int CountColour(const Rect& r, uint8_t colour) {
+  int n = 0;
+  for (uint8_t p : Pixels(r)) n += p == colour;
+  return n;
+}
+
+std::vector<uint8_t> SolidBlock(int width, int height, uint8_t colour) {
+  const int rowBytes = (width + 7) / 8;
+  std::vector<uint8_t> block{
+      static_cast<uint8_t>(width - 1), static_cast<uint8_t>((width - 1) >> 8),
+      static_cast<uint8_t>(height - 1), static_cast<uint8_t>((height - 1) >> 8)};
+  for (int y = 0; y < height; ++y) {
+    for (int plane = 3; plane >= 0; --plane) {
+      for (int b = 0; b < rowBytes; ++b) {
+        const int bitsInByte = std::min(8, width - 8 * b);
+        const uint8_t bits = static_cast<uint8_t>(0xFF << (8 - bitsInByte));
+        block.push_back((colour >> plane) & 1 ? bits : 0);
+      }
+    }
+  }
+  block.push_back(0);
+  block.push_back(0);
+  return block;
+}
+
+void UseSolidImages() {
+  for (int i = 1; i <= 14; ++i) TileImages[i] = SolidBlock(16, 16, static_cast<uint8_t>(i));
+  for (int i = 0; i < 12; ++i) DigitImages[i] = SolidBlock(16, 22, 13);
+  BannerImage = SolidBlock(64, 95, 9);
+}
+
+void UseGameImages() {
+  for (const char* name : {"NORMAL.DSS", "TITOL.DSS", "BANDERA.DSS"}) {
+    fs::copy_file(fs::path(GAME_IMAGE_DIR) / name, name, fs::copy_options::overwrite_existing);
+  }
+  ASSERT_FALSE(LoadImages()) << "the image files of the build should load";
+  for (const char* name : {"NORMAL.DSS", "TITOL.DSS", "BANDERA.DSS"}) fs::remove(name);
+}
+
+double TypeKeys(platform::ScriptedBackend& b, double ms, std::string_view keys) {
+  for (char k : keys) {
+    b.Key(ms, static_cast<uint8_t>(k));
+    ms += 10;
+  }
+  return ms;
+}
+
+}  // namespace shell_test

@@ -1,0 +1,159 @@
+// Start-up checks, the colour questions and the shutdown, run for real.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "game/game_settings.h"
+#include "lang/edition_select.h"
+#include "platform/graphics/graphics.h"
+#include "platform/scripted/scripted_backend.h"
+#include "platform/video.h"
+#include "screen/colour_table.h"
+#include "shell/start_up.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using platform::ScriptedMachine;
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) {
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// A fresh current directory holding the three image files.
+class StartUp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("start_up_" + std::to_string(getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    for (const char* name : {"NORMAL.DSS", "TITOL.DSS", "BANDERA.DSS"}) {
+      fs::copy_file(fs::path(GAME_IMAGE_DIR) / name, dir_ / name);
+    }
+    old_ = fs::current_path();
+    fs::current_path(dir_);
+    SelectEditionForTests("en");
+    GameSettings = DefaultGameSettings();
+    ResetColourTable();
+    ResetGraphicsState();
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  // The exit code, or nothing when the script ran out while the game waited.
+  std::optional<int> Run() {
+    try {
+      return RunProgram();
+    } catch (const platform::ProgramExit& e) {
+      return e.code;
+    } catch (const platform::ScriptEnded&) {
+      return std::nullopt;
+    }
+  }
+  ScriptedMachine m;
+  fs::path dir_, old_;
+};
+
+TEST_F(StartUp, EachFailedCheckPrintsItsMessageAndExitCode) {
+  const struct {
+    const char* edition;
+    const char* what;
+    int code;
+    const char* output;
+  } cases[] = {
+      {"en", "display", 1, "This program requires a VGA-compatible video device.\n"},
+      {"en", "mouse", 2, "This program requires a mouse and its corresponding device driver.\n"},
+      {"es", "mouse", 2,
+       "Para ejecutar Morquetalo debe instalar un ratón y cargar un controlador de\n"
+       "dispositivo adecuado.\n"},
+      {"en", "memory", 5, "There is not enough available memory.\n"},
+      {"en", "images", 3,
+       "Cannot find necessary .DSS files. Make sure the current directory is set\nproperly.\n"},
+      {"de", "processor", 4, "Dieses Programm benötigt eine 80286 oder höhere Verarbeitung.\n"},
+      {"ca", "display", 1, "Aquest programa requereix adaptador de vídeo VGA\n"},
+  };
+  for (const auto& c : cases) {
+    ScriptedMachine fresh;
+    SelectEditionForTests(c.edition);
+    std::string what = c.what;
+    if (what == "display") fresh->displayAvailable = false;
+    if (what == "mouse") fresh->pointerAvailable = false;
+    if (what == "memory") fresh->memoryAvailable = 76448;
+    if (what == "processor") fresh->processor80286 = false;
+    if (what == "images") fs::remove("NORMAL.DSS");
+    EXPECT_EQ(Run(), c.code) << c.edition << " " << what;
+    EXPECT_EQ(fresh->Stdout(), c.output) << c.edition << " " << what;
+    EXPECT_FALSE(fresh->ScreenOpen()) << "no window opens before the checks pass";
+    EXPECT_FALSE(fs::exists("NIVELL"));
+    if (what == "images") fs::copy_file(fs::path(GAME_IMAGE_DIR) / "NORMAL.DSS", "NORMAL.DSS");
+  }
+}
+
+TEST_F(StartUp, VgaIsCheckedBeforeTheMouse) {
+  m->displayAvailable = false;
+  m->pointerAvailable = false;
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(m->Stdout(), "This program requires a VGA-compatible video device.\n");
+}
+
+TEST_F(StartUp, JustEnoughMemoryStarts) {
+  m->memoryAvailable = 76449;
+  m->Key(0, 27);      // skips the title
+  m->Key(1500, 27);   // menu: exit
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(m->WindowTitle(), "Zandovelix");
+}
+
+TEST_F(StartUp, ExitThroughTheMenuAlwaysWritesTheSettings) {
+  m->Key(0, 'q');
+  m->Key(1500, 'e');
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(ReadFile("NIVELL"), std::string("\x0a\x0a\x0a\x0a\x00\x01", 6));
+  EXPECT_FALSE(fs::exists("COLORS")) << "no colour question without the editor";
+  EXPECT_EQ(platform::Video().mode, platform::kTextMode);
+}
+
+// The restore question takes only the edition's yes letter or N.
+TEST_F(StartUp, RestoreQuestionTakesOnlyTheYesLetterOrN) {
+  std::string saved(48, '\0');
+  for (int i = 0; i < 48; ++i) saved[i] = static_cast<char>(i % 64);
+  const struct {
+    const char* edition;
+    const char* keys;
+    bool restored;
+  } cases[] = {
+      {"en", "\r\x1bxy", true}, {"en", "Yn", true},  {"en", "n", false},
+      {"de", "YyJ", true},      {"de", "Yn", false}, {"fr", "0o", true},
+      {"es", "s", true},        {"ca", "\rN", false},
+  };
+  for (const auto& c : cases) {
+    ScriptedMachine fresh;
+    SelectEditionForTests(c.edition);
+    ResetColourTable();
+    WriteFile("COLORS", saved);
+    fresh->Click(0, 300, 100);  // the mouse plays no part
+    for (const char* k = c.keys; *k; ++k) fresh->Key(10, static_cast<uint8_t>(*k));
+    fresh->Key(200, 27);   // title skip
+    fresh->Key(1700, 27);  // exit
+    EXPECT_EQ(Run(), 0) << c.edition << " " << c.keys;
+    EXPECT_EQ(ColourTable[5].red, c.restored ? 15 : kBuiltInColourTable[5].red)
+        << c.edition << " " << c.keys;
+    EXPECT_EQ(ReadFile("COLORS"), saved) << "the file is left as it was";
+  }
+}
+
+}  // namespace

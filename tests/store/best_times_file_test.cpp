@@ -1,0 +1,253 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "scratch_directory.h"
+#include "store/record_table.h"
+#include "store/saved_files.h"
+
+namespace {
+
+using BestTimesFileTest = InScratchDirectory;
+using Shown = std::vector<std::pair<int, std::string>>;
+
+// The ten rows as the best-times screen shows them: time and name as text.
+Shown ShownRows(const RecordTable& table) {
+  Shown rows;
+  for (BestTime entry : table.entries) {
+    ComplementName(entry.name);
+    rows.emplace_back(entry.time, std::string(entry.name + 1, entry.name + 1 + entry.name[0]));
+  }
+  return rows;
+}
+
+const Shown kDefaultRows(10, {9999, "-"});
+
+void SetEntry(RecordTable& table, int level, uint16_t time, const std::string& name) {
+  BestTime& entry = table.entries[level - 1];
+  entry.time = time;
+  entry.name[0] = static_cast<uint8_t>(name.size());
+  name.copy(reinterpret_cast<char*>(entry.name + 1), name.size());
+  ComplementName(entry.name);
+}
+
+// One 51-byte entry as it lies in the file: unused name bytes are zeros.
+Bytes EntryBytes(uint16_t time, const std::string& name) {
+  Bytes bytes(51, 0);
+  bytes[0] = time & 0xFF;
+  bytes[1] = time >> 8;
+  bytes[2] = static_cast<uint8_t>(name.size());
+  for (size_t i = 0; i < name.size(); ++i) bytes[3 + i] = static_cast<uint8_t>(name[i]) ^ 0xFF;
+  return bytes;
+}
+
+Bytes FileOf(const std::vector<Bytes>& entries) {
+  Bytes file;
+  for (const Bytes& entry : entries) file.insert(file.end(), entry.begin(), entry.end());
+  return file;
+}
+
+Bytes TableOfTen(uint16_t time, const std::string& name) {
+  return FileOf(std::vector<Bytes>(10, EntryBytes(time, name)));
+}
+
+RecordTable ReadForDisplay() {
+  RecordTable table;
+  ReadBestTimesForDisplay(table);
+  return table;
+}
+
+// What the new-record box does after a ranked win.
+bool StoreRecord(int level, uint16_t time, const std::string& name) {
+  BestTimesFile file;
+  RecordTable table;
+  if (!OpenBestTimesForUpdate(file, table)) return false;
+  SetEntry(table, level, time, name);
+  StoreBestTimes(file, table);
+  CloseBestTimes(file);
+  return true;
+}
+
+TEST(ComplementName, TurnsTextIntoStoredFormAndBack) {
+  const std::pair<Bytes, Bytes> cases[] = {
+      {{0, 'x'}, {0, 'x'}},  // an empty name: the byte after it is no part of it
+      {{3, 'A', 'n', 'n', 'x'}, {3, 0xBE, 0x91, 0x91, 'x'}},
+      {{2, 0x00, 0xFF}, {2, 0xFF, 0x00}},
+  };
+  for (const auto& [text, stored] : cases) {
+    Bytes name = text;
+    ComplementName(name.data());
+    EXPECT_EQ(name, stored);
+    ComplementName(name.data());
+    EXPECT_EQ(name, text);
+  }
+}
+
+TEST_F(BestTimesFileTest, WithoutAFileTheDefaultsShowAndNothingIsCreated) {
+  EXPECT_EQ(ShownRows(ReadForDisplay()), kDefaultRows);
+  RecordTable defaults;
+  DefaultRecordTable(defaults);
+  EXPECT_EQ(ShownRows(defaults), kDefaultRows);
+  EXPECT_TRUE(DirectoryIsEmpty());
+}
+
+TEST_F(BestTimesFileTest, FirstRankedWinCreatesNineDefaultsAndTheNewEntry) {
+  ASSERT_TRUE(StoreRecord(3, 321, "Ann"));
+
+  const Bytes placeholder = {0x0F, 0x27, 1, 0xD2};  // 9999, "-" in stored form
+  Bytes defaultEntry = placeholder;
+  defaultEntry.resize(51, 0);
+  Bytes annEntry = {0x41, 0x01, 3, 0xBE, 0x91, 0x91};
+  annEntry.resize(51, 0);
+  std::vector<Bytes> entries(10, defaultEntry);
+  entries[2] = annEntry;
+  EXPECT_EQ(FileBytes("ALTES"), FileOf(entries));
+
+  Shown rows = kDefaultRows;
+  rows[2] = {321, "Ann"};
+  EXPECT_EQ(ShownRows(ReadForDisplay()), rows);
+}
+
+TEST_F(BestTimesFileTest, NamesFromEmptyToFullFieldKeepTheirBytes) {
+  const std::string names[] = {"", "Q", "Zoe Tillerman-Grau", std::string(48, 'w'),
+                               std::string("\x01\x80\xFE", 3)};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(StoreRecord(10, 9998, name));
+    const Bytes file = FileBytes("ALTES");
+    ASSERT_EQ(file.size(), 510u);
+    EXPECT_EQ(Bytes(file.begin() + 9 * 51, file.end()), EntryBytes(9998, name));
+    EXPECT_EQ(ShownRows(ReadForDisplay())[9], std::make_pair(9998, name));
+  }
+}
+
+TEST_F(BestTimesFileTest, EachRecordReplacesOnlyItsLevel) {
+  ASSERT_TRUE(StoreRecord(1, 0, "Al"));
+  ASSERT_TRUE(StoreRecord(10, 75, "Jo"));
+  ASSERT_TRUE(StoreRecord(1, 5, "Bea"));
+  Shown rows = kDefaultRows;
+  rows[0] = {5, "Bea"};
+  rows[9] = {75, "Jo"};
+  EXPECT_EQ(ShownRows(ReadForDisplay()), rows);
+}
+
+// A win that is no record creates the file and leaves it empty.
+TEST_F(BestTimesFileTest, AnEmptyFileReadsAsTheDefaults) {
+  BestTimesFile file;
+  RecordTable table;
+  for (int pass = 0; pass < 2; ++pass) {
+    ASSERT_TRUE(OpenBestTimesForUpdate(file, table));
+    EXPECT_EQ(ShownRows(table), kDefaultRows);
+    CloseBestTimes(file);
+    ASSERT_TRUE(Exists("ALTES"));
+    EXPECT_TRUE(FileBytes("ALTES").empty());
+  }
+  EXPECT_EQ(ShownRows(ReadForDisplay()), kDefaultRows);
+}
+
+TEST_F(BestTimesFileTest, UnusableFileShowsDefaultsAndIsRewrittenWholeOnARecord) {
+  const Bytes good = TableOfTen(100, "Bob");
+  auto changed = [&good](size_t offset, uint8_t value) {
+    Bytes bytes = good;
+    bytes[offset] = value;
+    return bytes;
+  };
+  const std::pair<const char*, Bytes> files[] = {
+      {"short", Bytes(good.begin(), good.end() - 1)},
+      {"long",
+       [&good] {
+         Bytes bytes = good;
+         bytes.push_back(0);
+         return bytes;
+       }()},
+      {"time 10000 at level J",
+       [&] {
+         Bytes bytes = changed(9 * 51, 0x10);
+         bytes[9 * 51 + 1] = 0x27;
+         return bytes;
+       }()},
+      {"time 65535 at level A",
+       [&] {
+         Bytes bytes = changed(0, 0xFF);
+         bytes[1] = 0xFF;
+         return bytes;
+       }()},
+      {"name length 49 at level A", changed(2, 49)},
+      {"name length 255 at level E", changed(4 * 51 + 2, 255)},
+  };
+  for (const auto& [what, bytes] : files) {
+    SCOPED_TRACE(what);
+    PutFile("ALTES", bytes);
+    EXPECT_EQ(ShownRows(ReadForDisplay()), kDefaultRows);
+    EXPECT_EQ(FileBytes("ALTES"), bytes);
+
+    ASSERT_TRUE(StoreRecord(2, 44, "Cy"));
+    Shown rows = kDefaultRows;
+    rows[1] = {44, "Cy"};
+    EXPECT_EQ(FileBytes("ALTES").size(), 510u);
+    EXPECT_EQ(ShownRows(ReadForDisplay()), rows);
+  }
+}
+
+TEST_F(BestTimesFileTest, UnusedNameBytesAreIgnoredAndWrittenBackAsZeros) {
+  Bytes file = TableOfTen(9999, "Ed");
+  for (int k = 0; k < 10; ++k) std::fill_n(file.begin() + 51 * k + 5, 46, 0x55);
+  PutFile("ALTES", file);
+  EXPECT_EQ(ShownRows(ReadForDisplay()), Shown(10, {9999, "Ed"}));
+
+  ASSERT_TRUE(StoreRecord(4, 12, "Ed"));
+  Bytes expected = TableOfTen(9999, "Ed");
+  const Bytes fourth = EntryBytes(12, "Ed");
+  std::copy(fourth.begin(), fourth.end(), expected.begin() + 3 * 51);
+  EXPECT_EQ(FileBytes("ALTES"), expected);
+}
+
+// Permissions bind only an unprivileged player: as root the checks run in a
+// child process that has given up root.
+int FailuresAsAPlayer(const std::function<int()>& failures) {
+  if (geteuid() != 0) return failures();
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(100);
+    _exit(failures());
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 101;
+  return WEXITSTATUS(status);
+}
+
+TEST_F(BestTimesFileTest, WriteProtectedFileIsShownButNeverUpdated) {
+  const Bytes file = TableOfTen(60, "Di");
+  PutFile("ALTES", file);
+  ASSERT_EQ(chmod("ALTES", 0444), 0);
+  ASSERT_EQ(chmod(".", 0777), 0);  // the player may look in the directory
+  const int failures = FailuresAsAPlayer([] {
+    BestTimesFile update;
+    RecordTable table;
+    const bool opened = OpenBestTimesForUpdate(update, table);
+    const bool shown = ShownRows(ReadForDisplay()) == Shown(10, {60, "Di"});
+    return (opened ? 1 : 0) | (shown ? 0 : 2);
+  });
+  EXPECT_EQ(failures, 0) << "1: opened for update, 2: not shown, 100+: could not drop root";
+  EXPECT_EQ(FileBytes("ALTES"), file);
+}
+
+// A directory in the file's place can be opened for reading but never for
+// update, as root too.
+TEST_F(BestTimesFileTest, UnopenableAndUncreatableFileReportsFailure) {
+  ASSERT_EQ(mkdir("ALTES", 0755), 0);
+  BestTimesFile update;
+  RecordTable table;
+  EXPECT_FALSE(OpenBestTimesForUpdate(update, table));
+  CloseBestTimes(update);
+  EXPECT_EQ(ShownRows(ReadForDisplay()), kDefaultRows);
+  EXPECT_TRUE(std::filesystem::is_directory("ALTES"));
+  EXPECT_TRUE(std::filesystem::is_empty("ALTES"));
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// Every saved-file test runs in a fresh, empty current directory of its own,
+// starting from the built-in settings and colours.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+using Bytes = std::vector<uint8_t>;
+
+class InScratchDirectory : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+ private:
+  std::filesystem::path home_;
+  std::filesystem::path scratch_;
+};
+
+Bytes FileBytes(const char* name);  // empty when the file cannot be read
+void PutFile(const char* name, const Bytes& bytes);
+bool Exists(const char* name);
+bool DirectoryIsEmpty();

@@ -1,0 +1,236 @@
+// Drawing text: the current position, justification, the viewport, the XOR
+// write mode, glyph coverage of the editions' texts, and texts that run off
+// the screen.
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "lang/edition_tables.h"
+#include "lang/message_id.h"
+#include "text_fixture.h"
+
+namespace {
+
+const lang::EditionTables* const kEditions[] = {&lang::kEnglishEdition, &lang::kSpanishEdition,
+                                                &lang::kGermanEdition, &lang::kFrenchEdition,
+                                                &lang::kCatalanEdition};
+
+using TextDrawing = TextTest;
+
+TEST_F(TextDrawing, OutTextMovesThePositionRightByTheWidthAndOutTextXYLeavesIt) {
+  SetTextStyle(kSmallFont, kHorizDir, 6);
+  MoveTo(50, 360);
+  const std::string pieces[] = {"Input ", "red", " component brightness (from 0 to 63): "};
+  int expectedX = 50;
+  for (const std::string& piece : pieces) {
+    OutText(piece);
+    expectedX += TextWidth(piece);
+    EXPECT_EQ(GetX(), expectedX);
+    EXPECT_EQ(GetY(), 360);
+  }
+  OutTextXY(10, 10, "Colour selection");
+  EXPECT_EQ(GetX(), expectedX);
+  EXPECT_EQ(GetY(), 360);
+}
+
+// Line entry echoes a name one character at a time: the pieces must give the
+// very pixels of the whole text.
+TEST_F(TextDrawing, TextDrawnInPiecesMatchesTheWholeText) {
+  const std::string texts[] = {"Introdu\x8b" "u la nova grand\x85ria (de 10 a 39):",
+                               "M\x94" "chten Sie die neue Farben-stellung bewahren? (J/N)",
+                               "WAVY ##&& ;;"};
+  for (int size : {6, 7}) {
+    SetTextStyle(kSmallFont, kHorizDir, size);
+    for (const std::string& text : texts) {
+      ClearDevice();
+      OutTextXY(30, 200, text);
+      const std::vector<uint8_t> whole = Screen();
+      ClearDevice();
+      MoveTo(30, 200);
+      for (char c : text) OutText(std::string(1, c));
+      EXPECT_EQ(Screen(), whole) << text << " size " << size;
+    }
+  }
+}
+
+TEST_F(TextDrawing, JustificationPlacesTheTextAroundTheAnchor) {
+  SetTextStyle(kSmallFont, kHorizDir, 7);
+  const std::string text = "Congratulations!";
+  const int width = TextWidth(text);
+  const int height = TextHeight(text);
+  constexpr int kBottom = 0, kMiddle = 1;
+  const struct {
+    int horizontal, vertical;
+    int boxLeft, boxTop;  // where the text's box must start for an anchor at (320, 240)
+  } cases[] = {
+      {kLeftText, kTopText, 320, 240},
+      {kCenterText, kTopText, 320 - width / 2, 240},
+      {kRightText, kTopText, 320 - width, 240},
+      {kLeftText, kBottom, 320, 240 - height},
+      {kRightText, kMiddle, 320 - width, 240 - height / 2},
+  };
+  ClearDevice();
+  OutTextXY(0, 0, text);
+  const InkBox reference = FindInk();  // the ink of the text's box placed at (0, 0)
+  for (const auto& c : cases) {
+    ClearDevice();
+    SetTextJustify(c.horizontal, c.vertical);
+    OutTextXY(320, 240, text);
+    const InkBox ink = FindInk();
+    EXPECT_EQ(ink.left, c.boxLeft + reference.left) << c.horizontal << "/" << c.vertical;
+    EXPECT_EQ(ink.right, c.boxLeft + reference.right) << c.horizontal << "/" << c.vertical;
+    EXPECT_EQ(ink.top, c.boxTop + reference.top) << c.horizontal << "/" << c.vertical;
+    EXPECT_EQ(ink.bottom, c.boxTop + reference.bottom) << c.horizontal << "/" << c.vertical;
+  }
+  // The ink of a left-justified text starts at its x; a right-justified one
+  // ends before its x.
+  EXPECT_LE(reference.left, 2);
+  EXPECT_LE(reference.right, width - 1);
+  EXPECT_GE(reference.right, width - 4);
+}
+
+TEST_F(TextDrawing, JustificationOutsideTheRangeIsIgnored) {
+  SetTextStyle(kSmallFont, kHorizDir, 6);
+  SetTextJustify(kRightText, kTopText);
+  SetTextJustify(3, kTopText);
+  SetTextJustify(kLeftText, -1);
+  OutTextXY(300, 100, "abc");
+  const InkBox ink = FindInk();
+  EXPECT_LT(ink.right, 300);  // still right-justified
+}
+
+TEST_F(TextDrawing, TextFollowsTheViewportOrigin) {
+  SetTextStyle(kSmallFont, kHorizDir, 6);
+  OutTextXY(110, 60, "inside the viewport");
+  const std::vector<uint8_t> direct = Screen();
+  ClearDevice();
+  SetViewPort(100, 50, 639, 479, 0);
+  OutTextXY(10, 10, "inside the viewport");
+  EXPECT_EQ(Screen(), direct);
+  // Clipping is off: text at negative viewport coordinates is still drawn.
+  ClearDevice();
+  OutTextXY(-90, -40, "inside the viewport");
+  const InkBox ink = FindInk();
+  EXPECT_FALSE(ink.Empty());
+  EXPECT_LT(ink.left, 100);
+}
+
+// The title slides its letters in by drawing them twice in XOR: every pixel of
+// a text is written once, so the second drawing restores the screen exactly,
+// and overlapping strokes do not cancel.
+TEST_F(TextDrawing, XorTextDrawnTwiceLeavesTheScreenAsItWas) {
+  const struct {
+    int font, size, x, y;
+    const char* text;
+  } cases[] = {
+      {kSmallFont, 6, 40, 100, "X#&*\xe1\xa8 l\xfal (Y/N)"},
+      {kSmallFont, 7, 600, 470, "text off the bottom right"},
+      {kSmallFont, 7, -9, -6, "Wk off the top left"},
+      {kBoldFont, kUserCharSize, -40, 35, "Zx"},
+      {kBoldFont, kUserCharSize, 300, 35, "Kolbetraxen"},
+  };
+  SetUserCharSize(5, 2, 3, 2);
+  for (const auto& c : cases) {
+    PaintTexture();
+    const std::vector<uint8_t> before = Screen();
+    SetTextStyle(c.font, kHorizDir, c.size);
+    SetColor(13);
+    SetWriteMode(kXorPut);
+    OutTextXY(c.x, c.y, c.text);
+    EXPECT_NE(Screen(), before) << c.text;
+    OutTextXY(c.x, c.y, c.text);
+    EXPECT_EQ(Screen(), before) << c.text;
+    SetWriteMode(kCopyPut);
+  }
+}
+
+TEST_F(TextDrawing, XorOnBlackDrawsEveryPixelThatCopyDraws) {
+  const struct {
+    int font, size;
+    const char* text;
+  } cases[] = {
+      {kSmallFont, 6, "X#&*@$%\xe1\xa4\x87"},
+      {kSmallFont, 7, "WAVY xz ##"},
+      {kBoldFont, kUserCharSize, "Mxk"},
+  };
+  SetUserCharSize(5, 2, 3, 2);
+  for (const auto& c : cases) {
+    SetTextStyle(c.font, kHorizDir, c.size);
+    SetColor(14);
+    ClearDevice();
+    OutTextXY(20, 40, c.text);
+    const std::vector<uint8_t> copied = Screen();
+    ClearDevice();
+    SetWriteMode(kXorPut);
+    OutTextXY(20, 40, c.text);
+    SetWriteMode(kCopyPut);
+    EXPECT_EQ(Screen(), copied) << c.text;
+  }
+}
+
+// Every character of code page 437 that a text of some edition holds must
+// draw something in the small font, and every letter of a title word in the
+// bold font.
+TEST_F(TextDrawing, EveryCharacterTheEditionsUseHasAGlyph) {
+  std::set<uint8_t> used, titleLetters;
+  for (const lang::EditionTables* e : kEditions) {
+    for (int id = 0; id < kMessageCount; ++id) {
+      const char* text = e->text(static_cast<MessageId>(id));
+      for (; text != nullptr && *text != '\0'; ++text) used.insert(static_cast<uint8_t>(*text));
+    }
+    for (const char* c = e->text(TITLE_WORD); *c != '\0'; ++c) {
+      titleLetters.insert(static_cast<uint8_t>(*c));
+    }
+  }
+  ASSERT_TRUE(used.count(0xE1));  // ß, so the catalogues are really read
+  const struct {
+    int font, size;
+    const std::set<uint8_t>& codes;
+  } cases[] = {{kSmallFont, 6, used}, {kSmallFont, 7, used}, {kBoldFont, 4, titleLetters}};
+  for (const auto& c : cases) {
+    SetTextStyle(c.font, kHorizDir, c.size);
+    for (uint8_t code : c.codes) {
+      if (code == ' ') continue;
+      ClearDevice();
+      OutTextXY(100, 100, std::string(1, static_cast<char>(code)));
+      EXPECT_FALSE(FindInk().Empty()) << "code " << int{code} << " font " << c.font;
+    }
+  }
+}
+
+TEST_F(TextDrawing, CodesWithoutAGlyphDrawNothingAndTakeASpace) {
+  for (int font : {kSmallFont, kBoldFont}) {
+    SetTextStyle(font, kHorizDir, 6);
+    for (int code : {0, 7, 31, 127}) {
+      const std::string text(1, static_cast<char>(code));
+      ClearDevice();
+      OutTextXY(100, 100, text);
+      EXPECT_TRUE(FindInk().Empty()) << "code " << code;
+      EXPECT_EQ(TextWidth(text), TextWidth(" ")) << "code " << code;
+    }
+  }
+}
+
+TEST_F(TextDrawing, TextFarOffTheScreenDrawsNothing) {
+  SetTextStyle(kBoldFont, kHorizDir, 10);
+  const std::string longText(255, 'W');
+  const struct {
+    int x, y;
+  } places[] = {{-1000000, 100}, {1000000, 100}, {100, -1000000}, {100, 1000000}};
+  for (const auto& p : places) {
+    OutTextXY(p.x, p.y, longText);
+    EXPECT_TRUE(FindInk().Empty()) << p.x << ", " << p.y;
+  }
+}
+
+TEST_F(TextDrawing, NothingIsDrawnWithoutAGraphicsMode) {
+  CloseGraph();
+  SetTextStyle(kSmallFont, kHorizDir, 7);
+  OutTextXY(10, 10, "text mode");
+  MoveTo(0, 0);
+  OutText("text mode");
+  const std::vector<uint8_t> pixels = Screen();
+  EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0), static_cast<long>(pixels.size()));
+}
+
+}  // namespace

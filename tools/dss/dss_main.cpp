@@ -1,0 +1,85 @@
+// The image file converter. `build` turns picture texts into an image file of
+// fixed-size records; `png` shows any image file as a sheet in the built-in
+// colours.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "dss_block.h"
+#include "picture_sheet.h"
+#include "picture_text.h"
+#include "platform/png_file.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: dss build <record-bytes> <out.DSS> <picture.txt>...\n"
+    "       dss png <file.DSS> <out.png> [scale [columns]]\n";
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "dss: %s\n", message.c_str());
+  return 1;
+}
+
+bool ParseCount(const char* text, int low, int high, int& value) {
+  char* end = nullptr;
+  const long parsed = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || parsed < low || parsed > high) return false;
+  value = static_cast<int>(parsed);
+  return true;
+}
+
+int Build(int argc, char** argv) {
+  int recordBytes = 0;
+  if (argc < 5 || !ParseCount(argv[2], 6, 1 << 24, recordBytes)) return Fail(kUsage);
+  dss::Bytes file;
+  for (int i = 4; i < argc; ++i) {
+    dss::Picture picture;
+    const std::string error = dss::ReadPictureFile(argv[i], picture);
+    if (!error.empty()) return Fail(error);
+    const dss::Bytes block = dss::EncodeBlock(picture);
+    if (block.size() != static_cast<size_t>(recordBytes)) {
+      return Fail(std::string(argv[i]) + ": " + std::to_string(picture.width) + " x " +
+                  std::to_string(picture.height) + " makes a block of " +
+                  std::to_string(block.size()) + " bytes, not a record of " +
+                  std::to_string(recordBytes));
+    }
+    file.insert(file.end(), block.begin(), block.end());
+  }
+  std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  out.close();
+  if (!out) return Fail(std::string(argv[3]) + ": cannot be written");
+  return 0;
+}
+
+int Png(int argc, char** argv) {
+  int scale = 8;
+  int columns = 16;
+  if (argc < 4 || argc > 6 || (argc > 4 && !ParseCount(argv[4], 1, 64, scale)) ||
+      (argc > 5 && !ParseCount(argv[5], 1, 256, columns))) {
+    return Fail(kUsage);
+  }
+  std::ifstream in(argv[2], std::ios::binary);
+  if (!in) return Fail(std::string(argv[2]) + ": cannot be read");
+  const dss::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<dss::Picture> pictures = dss::DecodeFile(bytes);
+  if (pictures.empty()) return Fail(std::string(argv[2]) + ": holds no image block");
+  const dss::RgbSheet sheet = dss::RenderSheet(pictures, scale, columns);
+  if (!platform::WriteRgbPng(argv[3], sheet.width, sheet.height, sheet.rgb.data())) {
+    return Fail(std::string(argv[3]) + ": cannot be written");
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "build") return Build(argc, argv);
+  if (mode == "png") return Png(argc, argv);
+  return Fail(kUsage);
+}

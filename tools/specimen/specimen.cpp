@@ -1,0 +1,319 @@
+// The specimen sheets of the graphics library, written as PNG files: both
+// stroked fonts at the sizes the game uses with every code page 437 character
+// that the editions need, the title word of each edition filled as the title
+// screen fills it, the longest texts against the places they must fit, and a
+// sample of every drawing call.
+//
+//   specimen [output directory]
+//
+// Sheets of the 640 x 200 mode are also written stretched to 640 x 480
+// ("_shown"), as a monitor shows them, and the text sheet magnified.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "lang/edition_tables.h"
+#include "lang/message_id.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/text_interior.h"
+#include "platform/graphics/text_metrics.h"
+#include "platform/png_file.h"
+#include "platform/scripted/scripted_backend.h"
+#include "platform/video.h"
+
+namespace {
+
+struct Edition {
+  const char* code;
+  const lang::EditionTables* tables;
+};
+const Edition kEditions[] = {{"en", &lang::kEnglishEdition},
+                             {"es", &lang::kSpanishEdition},
+                             {"de", &lang::kGermanEdition},
+                             {"fr", &lang::kFrenchEdition},
+                             {"ca", &lang::kCatalanEdition}};
+
+std::string outDir = ".";
+
+std::string Text(const Edition& e, MessageId id) {
+  const char* t = e.tables->text(id);
+  return t == nullptr ? std::string() : std::string(t);
+}
+
+// A window of the framebuffer through the palette, each pixel repeated
+// xScale times across and each row yNum / yDen times down.
+bool WriteScaled(const std::string& name, int left, int top, int width, int height, int xScale,
+                 int yNum, int yDen) {
+  const platform::VideoState& v = platform::Video();
+  const int outW = width * xScale;
+  const int outH = height * yNum / yDen;
+  std::vector<uint8_t> rgb(static_cast<size_t>(outW) * outH * 3);
+  for (int oy = 0; oy < outH; ++oy) {
+    const int y = top + oy * yDen / yNum;
+    for (int ox = 0; ox < outW; ++ox) {
+      const uint8_t index = v.pixels[y * platform::kScreenWidth + left + ox / xScale];
+      const uint8_t* dac = v.dac[v.palette[index & 15]];
+      for (int c = 0; c < 3; ++c) {
+        rgb[(static_cast<size_t>(oy) * outW + ox) * 3 + c] = platform::Expand6To8(dac[c]);
+      }
+    }
+  }
+  const std::string path = outDir + "/" + name;
+  if (!platform::WriteRgbPng(path.c_str(), outW, outH, rgb.data())) return false;
+  std::printf("wrote %s\n", path.c_str());
+  return true;
+}
+
+bool WriteScreen(const std::string& name) {
+  return WriteScaled(name, 0, 0, platform::kScreenWidth, platform::Video().height, 1, 1, 1);
+}
+
+std::string CodesWithGlyphs(const graphics_detail::StrokeFont& font, int from, int to) {
+  std::string s;
+  for (int c = from; c <= to; ++c) {
+    if (font.start[c + 1] > font.start[c]) s.push_back(static_cast<char>(c));
+  }
+  return s;
+}
+
+// Every character the editions' texts use, beyond ASCII.
+std::string EditionCharacters() {
+  bool used[256] = {};
+  for (const Edition& e : kEditions) {
+    for (int id = 0; id < kMessageCount; ++id) {
+      for (char c : Text(e, static_cast<MessageId>(id))) used[static_cast<uint8_t>(c)] = true;
+    }
+  }
+  std::string s;
+  for (int c = 128; c < 256; ++c) {
+    if (used[c]) s.push_back(static_cast<char>(c));
+  }
+  return s;
+}
+
+void TextSheet() {
+  SetGraphMode(kVgaHi);
+  const graphics_detail::StrokeFont& small = graphics_detail::FontFor(kSmallFont);
+  const std::string ascii1 = CodesWithGlyphs(small, 32, 79);
+  const std::string ascii2 = CodesWithGlyphs(small, 80, 126);
+  const std::string high = CodesWithGlyphs(small, 128, 255);
+  int y = 2;
+  for (int size : {7, 6}) {
+    SetTextStyle(kSmallFont, kHorizDir, size);
+    SetColor(14);
+    OutTextXY(4, y, "Small font, size " + std::to_string(size));
+    y += 20;
+    SetColor(15);
+    for (const std::string* line : {&ascii1, &ascii2, &high}) {
+      OutTextXY(4, y, *line);
+      y += size == 7 ? 20 : 18;
+    }
+    OutTextXY(4, y, "Used by the editions: " + EditionCharacters());
+    y += 24;
+  }
+  // A sample of each edition at both sizes.
+  SetColor(11);
+  for (const Edition& e : kEditions) {
+    SetTextStyle(kSmallFont, kHorizDir, 7);
+    OutTextXY(4, y, Text(e, MSG_LEAVE_1) + " " + Text(e, MSG_LEAVE_2));
+    y += 18;
+    SetTextStyle(kSmallFont, kHorizDir, 6);
+    OutTextXY(4, y, Text(e, MSG_NEED_MOUSE) + " " + Text(e, MSG_RESTORE_COLOURS));
+    y += 16;
+  }
+  WriteScreen("specimen_text.png");
+  WriteScaled("specimen_text_zoom.png", 0, 0, 320, 200, 4, 4, 1);
+  WriteScaled("specimen_text_zoom2.png", 320, 0, 320, 200, 4, 4, 1);
+}
+
+// The title screen as it ends: the word drawn letter by letter with its top
+// at y = 35 and filled from seeds inside each closed part, scrolled up by
+// 56 pixels, then the credit, date and menu lines.
+void TitleSheet(const Edition& e) {
+  SetGraphMode(kVgaLo);
+  SetPalette(7, 62);
+  SetTextStyle(kBoldFont, kHorizDir, kUserCharSize);
+  SetUserCharSize(5, 2, 3, 2);
+  const std::string word = Text(e, TITLE_WORD);
+  const graphics_detail::StrokeFont& font = graphics_detail::CurrentFont();
+  const graphics_detail::TextScale scale = graphics_detail::CurrentScale();
+  int x = 20;
+  std::printf("%s %s:", e.code, word.c_str());
+  for (size_t i = 0; i < word.size(); ++i) {
+    const std::string letter(1, word[i]);
+    OutTextXY(x, 35, letter);
+    SetFillStyle(kSolidFill, static_cast<int>(i + 1));
+    std::printf(" %c@%d", word[i], x);
+    for (const graphics_detail::InteriorRegion& r : graphics_detail::GlyphInterior(
+             font, scale, x, 35, static_cast<uint8_t>(word[i]), 640, 200)) {
+      FloodFill(r.seedX, r.seedY, 15);
+      std::printf(" (%d,%d)", r.seedX, r.seedY);
+    }
+    x += TextWidth(letter);
+  }
+  std::printf(" ends %d\n", x);
+  platform::VideoState& v = platform::Video();
+  std::memmove(v.pixels, v.pixels + 56 * platform::kScreenWidth, 144 * platform::kScreenWidth);
+  std::memset(v.pixels + 144 * platform::kScreenWidth, 0, 56 * platform::kScreenWidth);
+
+  const EditionProfile& p = e.tables->profile;
+  SetColor(15);
+  SetTextStyle(kSmallFont, kHorizDir, 7);
+  auto placed = [](const Placement& where, const std::string& text) {
+    SetTextJustify(where.align == Align::kRight    ? kRightText
+                   : where.align == Align::kCentre ? kCenterText
+                                                   : kLeftText,
+                   kTopText);
+    OutTextXY(where.x, where.y, text);
+    SetTextJustify(kLeftText, kTopText);
+  };
+  placed(p.credit, Text(e, MSG_CREDIT) + Text(e, MSG_AUTHOR));
+  placed(p.date, Text(e, MSG_DATE));
+  SetBkColor(1);
+  const MessageId menu[] = {MSG_MENU_PLAY, MSG_MENU_LEVEL, MSG_MENU_COLOURS, MSG_MENU_RECORDS,
+                            MSG_MENU_EXIT};
+  for (int i = 0; i < 5; ++i) OutTextXY(100, 95 + 18 * i, Text(e, menu[i]));
+  const std::string name = std::string("specimen_title_") + e.code;
+  WriteScreen(name + ".png");
+  WriteScaled(name + "_shown.png", 0, 0, platform::kScreenWidth, 200, 1, 12, 5);
+}
+
+// The tightest places of each edition: the custom-board prompts before their
+// entry fields (red marks), the brightness prompts with their value boxes, the
+// longest colour element names before the screen's edge.
+void FitSheet() {
+  SetGraphMode(kVgaHi);
+  SetTextStyle(kSmallFont, kHorizDir, 6);
+  int y = 0;
+  for (const Edition& e : kEditions) {
+    const EditionProfile& p = e.tables->profile;
+    const std::string lines[3] = {Text(e, MSG_ASK_WIDTH), Text(e, MSG_ASK_HEIGHT),
+                                  Text(e, MSG_ASK_MINES) + "1051):"};
+    const int fields[3] = {p.widthFieldX, p.heightFieldX, p.minesFieldX};
+    for (int i = 0; i < 3; ++i) {
+      SetColor(15);
+      OutTextXY(50, y, lines[i]);
+      SetColor(12);
+      Line(fields[i], y, fields[i], y + 14);
+      y += 15;
+    }
+    SetColor(14);
+    MoveTo(p.brightnessPromptX, y);
+    OutText(Text(e, MSG_INPUT) + Text(e, MSG_GREEN) + Text(e, MSG_BRIGHTNESS));
+    SetFillStyle(kSolidFill, 4);
+    Bar(GetX(), y + 4, GetX() + 30, y + 18);
+    y += 17;
+    int longest = MSG_ELEMENT_1;
+    for (int id = MSG_ELEMENT_1; id <= MSG_ELEMENT_15; ++id) {
+      if (TextWidth(Text(e, static_cast<MessageId>(id))) >
+          TextWidth(Text(e, static_cast<MessageId>(longest)))) {
+        longest = id;
+      }
+    }
+    SetColor(10);
+    OutTextXY(400, y, Text(e, static_cast<MessageId>(longest)));
+    y += 18;
+  }
+  WriteScreen("specimen_fit.png");
+}
+
+// One sample of every drawing call.
+void CallsSheet() {
+  SetGraphMode(kVgaHi);
+  SetTextStyle(kSmallFont, kHorizDir, 6);
+  auto label = [](int x, int y, const char* text) {
+    SetColor(10);
+    OutTextXY(x, y, text);
+  };
+  label(10, 0, "Bar, Bar3D");
+  SetFillStyle(kSolidFill, 2);
+  Bar(10, 20, 90, 60);
+  SetColor(13);
+  SetFillStyle(kSolidFill, 7);
+  Bar3D(100, 20, 190, 60, 0, false);
+  label(210, 0, "Line: 1 and 3");
+  SetColor(14);
+  Line(210, 20, 300, 60);
+  SetLineStyle(kSolidLine, 0, kThickWidth);
+  Line(230, 20, 320, 60);
+  SetLineStyle(kSolidLine, 0, kNormWidth);
+  label(340, 0, "PutPixel");
+  for (int i = 0; i < 40; ++i) PutPixel(340 + i * 2, 20 + (i * 7) % 40, i % 15 + 1);
+  label(440, 0, "FloodFill");
+  SetColor(15);
+  Line(460, 20, 520, 25);
+  Line(520, 25, 500, 60);
+  Line(500, 60, 450, 50);
+  Line(450, 50, 460, 20);
+  SetFillStyle(kSolidFill, 9);
+  FloodFill(480, 35, 15);
+
+  label(10, 75, "GetImage / PutImage");
+  std::vector<uint8_t> block(ImageSize(10, 20, 90, 60));
+  GetImage(10, 20, 90, 60, block);
+  PutImage(10, 95, block, kCopyPut);
+  label(210, 75, "SetViewPort(200, 90): text at (10, 10)");
+  SetViewPort(200, 90, 639, 479, 0);
+  SetColor(11);
+  OutTextXY(10, 10, "inside the viewport");
+  SetViewPort(0, 0, 639, 479, 0);
+
+  label(10, 150, "Justification: left, centre and right of x = 320");
+  SetColor(12);
+  Line(320, 168, 320, 240);
+  SetColor(15);
+  SetTextStyle(kSmallFont, kHorizDir, 7);
+  const int justify[3] = {kLeftText, kCenterText, kRightText};
+  for (int i = 0; i < 3; ++i) {
+    SetTextJustify(justify[i], kTopText);
+    OutTextXY(320, 170 + 22 * i, "Congratulations!");
+  }
+  SetTextJustify(kLeftText, kTopText);
+
+  label(10, 250, "OutText pieces, then the whole text below");
+  SetColor(15);
+  MoveTo(10, 270);
+  for (const char* piece : {"Input ", "red", " component brightness (from 0 to 63): "}) {
+    OutText(piece);
+  }
+  OutTextXY(10, 290, "Input red component brightness (from 0 to 63): ");
+
+  label(10, 320, "XOR: drawn once on a bar, drawn twice on the right one");
+  SetFillStyle(kSolidFill, 1);
+  Bar(10, 340, 300, 370);
+  Bar(320, 340, 610, 370);
+  SetWriteMode(kXorPut);
+  SetColor(14);
+  SetTextStyle(kSmallFont, kHorizDir, 7);
+  OutTextXY(20, 345, "X marks overlap: XOR once");
+  OutTextXY(330, 345, "X marks overlap: XOR once");
+  OutTextXY(330, 345, "X marks overlap: XOR once");
+  SetWriteMode(kCopyPut);
+
+  label(10, 385, "SetPalette(7, 62), SetRGBPalette(3, 63, 20, 0), SetBkColor(0)");
+  SetPalette(7, 62);
+  SetRGBPalette(3, 63, 20, 0);
+  SetFillStyle(kSolidFill, 3);
+  Bar(10, 405, 100, 440);
+  SetFillStyle(kSolidFill, 7);
+  Bar(110, 405, 200, 440);
+  SetTextStyle(kBoldFont, kHorizDir, 4);
+  SetColor(15);
+  OutTextXY(220, 400, "Bold 4");
+  WriteScreen("specimen_calls.png");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) outDir = argv[1];
+  platform::ScriptedMachine machine;
+  InitGraph(kVgaDriver, kVgaHi, "");
+  TextSheet();
+  FitSheet();
+  for (const Edition& e : kEditions) TitleSheet(e);
+  CallsSheet();
+  CloseGraph();
+  return 0;
+}
