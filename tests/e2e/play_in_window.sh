@@ -53,13 +53,15 @@ set -e
 game_pid=$!
 window=""
 for _ in $(seq 100); do
-  window="$(xdotool search --name '^Zandovelix$' 2>/dev/null | head -n1 || true)"
+  window="$(xdotool search --onlyvisible --name '^Zandovelix$' 2>/dev/null | head -n1 || true)"
   [ -n "$window" ] && break
   sleep 0.1
 done
 [ -n "$window" ] || fail "no window titled Zandovelix"
 
-send() { xdotool key --window "$window" "$@"; sleep 0.4; }
+# Keys go through the X test extension to the focused window, as typed ones do.
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+send() { xdotool key "$@"; sleep 0.4; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.4; }
 
 sleep 0.3

@@ -87,7 +87,16 @@ void GameTest::SetUp() {
   fs::create_directories(dir_);
   old_ = fs::current_path();
   fs::current_path(dir_);
+  Restart();
+}
 
+void GameTest::Restart() {
+  m.machine.reset();
+  m.machine = std::make_unique<platform::ScriptedMachine>();
+  FreshRecords();
+}
+
+void GameTest::FreshRecords() {
   SelectEditionForTests("en");
   ResetGraphicsState();
   ResetGameRecords();
@@ -101,6 +110,7 @@ void GameTest::SetUp() {
 }
 
 void GameTest::TearDown() {
+  m.machine.reset();
   fs::current_path(old_);
   fs::remove_all(dir_);
 }
@@ -161,8 +171,14 @@ Tracked GameTest::Track(bool clockRunning, int column, int row) {
 }
 
 double GameTest::ClickCell(double at, int column, int row, platform::MouseButton button) {
-  m->Click(at, CellX(column), CellY(row), button);
-  return at;
+  return ClickAt(at, CellX(column), CellY(row), button);
+}
+
+double GameTest::ClickAt(double at, int x, int y, platform::MouseButton button) {
+  m->MoveTo(at, x, y);
+  m->Press(at, button);
+  m->Release(at + 80, button);
+  return at + 80;
 }
 
 double GameTest::ChordAt(double at, int column, int row, double gapMs) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,11 @@ class GameTest : public ::testing::Test {
 
   double Now() { return m->NowMs(); }
   // Schedules a click of one button at a cell (rows -1 and -2: the status
-  // bar) at `at` ms; returns that time.
+  // bar) at `at` ms, held for 80 ms as a hand holds it; returns the time of
+  // the release.
   double ClickCell(double at, int column, int row, platform::MouseButton button = kLeft);
+  // The same at a screen pixel.
+  double ClickAt(double at, int x, int y, platform::MouseButton button = kLeft);
   // Left and right pressed at a cell, then the left released and the right
   // released `gapMs` later.
   double ChordAt(double at, int column, int row, double gapMs);
@@ -81,9 +85,18 @@ class GameTest : public ::testing::Test {
   static bool UseRealImages();
   void WritePicture(const std::string& name);
 
-  platform::ScriptedMachine m;
+  // A fresh machine with an empty script, and fresh records, as at the
+  // start of a test (for tables that run several games).
+  void Restart();
+
+  // The machine of the test: m->Click(...), m->NowMs() ...
+  struct Machine {
+    std::unique_ptr<platform::ScriptedMachine> machine;
+    platform::ScriptedBackend* operator->() { return &machine->backend(); }
+  } m;
 
  private:
+  static void FreshRecords();
   fs::path dir_, old_;
 };
 

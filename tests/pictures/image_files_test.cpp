@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -37,7 +40,8 @@ class InImageDirectory : public ::testing::Test {
     std::string pattern = (fs::temp_directory_path() / "pictures_test_XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     scratch_ = pattern;
-    for (const BlockSet& set : Sets()) fs::copy_file(fs::path(GAME_IMAGE_DIR) / set.file, scratch_ / set.file);
+    for (const BlockSet& set : Sets())
+      fs::copy_file(fs::path(GAME_IMAGE_DIR) / set.file, scratch_ / set.file);
     fs::current_path(scratch_);
     FreeImages();
   }
@@ -53,7 +57,15 @@ class InImageDirectory : public ::testing::Test {
   fs::path scratch_;
 };
 
-enum class Change { kNone, kRemove, kCutOneByte, kEmpty, kAppendBytes, kMakeDirectory, kResizeFirst };
+enum class Change {
+  kNone,
+  kRemove,
+  kCutOneByte,
+  kEmpty,
+  kAppendBytes,
+  kMakeDirectory,
+  kResizeFirst
+};
 
 void Apply(Change change, const char* file) {
   dss::Bytes bytes = ReadBytes(file);
@@ -109,7 +121,9 @@ const Case kCases[] = {
     {"a tile declaring another size", "NORMAL.DSS", Change::kResizeFirst, false},
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class LoadImagesCase : public InImageDirectory, public ::testing::WithParamInterface<Case> {};
 

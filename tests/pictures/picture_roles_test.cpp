@@ -3,6 +3,7 @@
 // exactly the parts of the pictures that the player meant.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -13,7 +14,8 @@ namespace {
 
 std::set<int> Indices(const char* hexDigits) {
   std::set<int> indices;
-  for (const char* c = hexDigits; *c; ++c) indices.insert(std::stoi(std::string(1, *c), nullptr, 16));
+  for (const char* c = hexDigits; *c; ++c)
+    indices.insert(std::stoi(std::string(1, *c), nullptr, 16));
   return indices;
 }
 
@@ -30,7 +32,9 @@ std::vector<Case> AllPictures() {
   return cases;
 }
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.source.path; }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.source.path;
+}
 
 class EveryPicture : public ::testing::TestWithParam<Case> {};
 
@@ -45,7 +49,8 @@ TEST_P(EveryPicture, UsesOnlyTheIndicesOfItsRole) {
   const std::set<int> allowed = Indices(GetParam().source.allowed);
   std::set<int> used;
   for (uint8_t index : picture.pixels) used.insert(index);
-  for (int index : used) EXPECT_TRUE(allowed.count(index)) << "index " << index << " is not its own";
+  for (int index : used)
+    EXPECT_TRUE(allowed.count(index)) << "index " << index << " is not its own";
   for (int index : Indices(GetParam().source.required)) {
     EXPECT_TRUE(used.count(index)) << "index " << index << " does not appear";
   }
@@ -102,7 +107,8 @@ TEST(ImageFilePictures, DifferFromEachOtherWithinAFile) {
     const std::vector<dss::Picture> pictures = LoadAll(file.pictures);
     for (size_t i = 0; i < pictures.size(); ++i) {
       for (size_t j = i + 1; j < pictures.size(); ++j) {
-        EXPECT_NE(pictures[i], pictures[j]) << file.pictures[i].path << " and " << file.pictures[j].path;
+        EXPECT_NE(pictures[i], pictures[j])
+            << file.pictures[i].path << " and " << file.pictures[j].path;
       }
     }
   }

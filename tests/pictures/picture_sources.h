@@ -28,13 +28,13 @@ struct ImageFileSource {
 // Mines in 11 on a revealed cell; flags in 11 on a covered square (12) or,
 // when wrong, on a revealed one; counter digits in 13 on black (11).
 inline constexpr PictureSource kTileSources[] = {
-    {"tiles/number1.txt", "781", "781"},    {"tiles/number2.txt", "782", "782"},
-    {"tiles/number3.txt", "783", "783"},    {"tiles/number4.txt", "784", "784"},
-    {"tiles/number5.txt", "785", "785"},    {"tiles/number6.txt", "786", "786"},
-    {"tiles/number7.txt", "789", "789"},    {"tiles/number8.txt", "78a", "78a"},
-    {"tiles/mine.txt", "78b", "78b"},       {"tiles/mine_exploded.txt", "78b", "78b"},
-    {"tiles/flag.txt", "78bc", "8bc"},      {"tiles/flag_wrong.txt", "78b", "78b"},
-    {"tiles/covered.txt", "78c", "8c"},     {"tiles/empty.txt", "78", "78"},
+    {"tiles/number1.txt", "781", "781"}, {"tiles/number2.txt", "782", "782"},
+    {"tiles/number3.txt", "783", "783"}, {"tiles/number4.txt", "784", "784"},
+    {"tiles/number5.txt", "785", "785"}, {"tiles/number6.txt", "786", "786"},
+    {"tiles/number7.txt", "789", "789"}, {"tiles/number8.txt", "78a", "78a"},
+    {"tiles/mine.txt", "78b", "78b"},    {"tiles/mine_exploded.txt", "78b", "78b"},
+    {"tiles/flag.txt", "78bc", "8bc"},   {"tiles/flag_wrong.txt", "78b", "78b"},
+    {"tiles/covered.txt", "78c", "8c"},  {"tiles/empty.txt", "78", "78"},
 };
 inline constexpr PictureSource kDigitSources[] = {
     {"digits/digit0.txt", "bd", "bd"}, {"digits/digit1.txt", "bd", "bd"},

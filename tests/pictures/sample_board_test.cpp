@@ -2,11 +2,12 @@
 // and the new-record box, composed from the build's image files with the
 // built-in colours and written to the build's pictures folder for viewing.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "lang/edition_select.h"
 #include "lang/message_id.h"
@@ -102,7 +103,8 @@ class OnTheScreen : public ::testing::Test {
     const platform::VideoState& video = platform::Video();
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
-        const uint8_t* dac = video.dac[video.palette[platform::PixelAt(left + x / kZoom, top + y / kZoom)]];
+        const uint8_t* dac =
+            video.dac[video.palette[platform::PixelAt(left + x / kZoom, top + y / kZoom)]];
         for (int i = 0; i < 3; ++i) rgb.push_back(platform::Expand6To8(dac[i]));
       }
     }

@@ -34,8 +34,8 @@ std::vector<long long> ContourAreas(uint8_t code) {
       areas.push_back(0);
       continue;
     }
-    areas.back() += static_cast<long long>(p[i - 1].x) * p[i].y -
-                    static_cast<long long>(p[i].x) * p[i - 1].y;
+    areas.back() +=
+        static_cast<long long>(p[i - 1].x) * p[i].y - static_cast<long long>(p[i].x) * p[i - 1].y;
   }
   return areas;
 }
@@ -91,13 +91,16 @@ TEST_F(BoldOutline, AFillFromInsideATitleLetterFillsThatLetterOnly) {
   const graphics_detail::TextScale scale = graphics_detail::CurrentScale();
   for (uint8_t code : TitleLetters()) {
     int outerContours = 0;
-    for (long long area : ContourAreas(code)) outerContours += area < 0;  // TrueType outers turn clockwise
+    for (long long area : ContourAreas(code))
+      outerContours += area < 0;  // TrueType outers turn clockwise
     for (int x : {20, 333}) {
       ClearDevice();
       SetColor(kOutline);
       OutTextXY(x, kTitleTop, std::string(1, static_cast<char>(code)));
-      const auto regions = graphics_detail::GlyphInterior(font, scale, x, kTitleTop, code, 640, 200);
-      ASSERT_EQ(static_cast<int>(regions.size()), outerContours) << "letter " << code << " at " << x;
+      const auto regions =
+          graphics_detail::GlyphInterior(font, scale, x, kTitleTop, code, 640, 200);
+      ASSERT_EQ(static_cast<int>(regions.size()), outerContours)
+          << "letter " << code << " at " << x;
       int inside = 0;
       SetFillStyle(kSolidFill, kFill);
       for (const graphics_detail::InteriorRegion& r : regions) {

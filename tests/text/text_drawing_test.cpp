@@ -36,9 +36,12 @@ TEST_F(TextDrawing, OutTextMovesThePositionRightByTheWidthAndOutTextXYLeavesIt) 
 // Line entry echoes a name one character at a time: the pieces must give the
 // very pixels of the whole text.
 TEST_F(TextDrawing, TextDrawnInPiecesMatchesTheWholeText) {
-  const std::string texts[] = {"Introdu\x8b" "u la nova grand\x85ria (de 10 a 39):",
-                               "M\x94" "chten Sie die neue Farben-stellung bewahren? (J/N)",
-                               "WAVY ##&& ;;"};
+  const std::string texts[] = {
+      "Introdu\x8b"
+      "u la nova grand\x85ria (de 10 a 39):",
+      "M\x94"
+      "chten Sie die neue Farben-stellung bewahren? (J/N)",
+      "WAVY ##&& ;;"};
   for (int size : {6, 7}) {
     SetTextStyle(kSmallFont, kHorizDir, size);
     for (const std::string& text : texts) {

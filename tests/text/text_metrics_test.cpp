@@ -74,7 +74,9 @@ TEST_F(TextMetrics, EveryCodeHasAWidthAndDigitsShareOne) {
 }
 
 TEST_F(TextMetrics, SizesScaleFromTheNaturalSizeFour) {
-  const std::string text = "Herzlichen Gl\x81" "ckwunsch!";
+  const std::string text =
+      "Herzlichen Gl\x81"
+      "ckwunsch!";
   for (int font : {kSmallFont, kBoldFont}) {
     SetTextStyle(font, kHorizDir, 4);
     const int natural = TextWidth(text);
@@ -114,9 +116,7 @@ TEST_F(TextMetrics, UserSizeWithAZeroOrNegativeFactorKeepsTheFactorsBefore) {
 // Capitals stand 4 rows below the text's top (where the screens' clearing bars
 // start) down to TextHeight, the baseline.
 TEST_F(TextMetrics, CapitalsStandFourRowsBelowTheTopDownToTextHeight) {
-  const struct {
-    int size, capitals;
-  } sizes[] = {{6, 12}, {7, 14}};
+  const struct { int size, capitals; } sizes[] = {{6, 12}, {7, 14}};
   for (const auto& s : sizes) {
     SetTextStyle(kSmallFont, kHorizDir, s.size);
     ClearDevice();

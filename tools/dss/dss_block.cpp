@@ -10,7 +10,9 @@ constexpr size_t kHeaderBytes = 4;
 constexpr size_t kSpareBytes = 2;
 constexpr int kPlanes = 4;
 
-size_t PlaneBytes(int width) { return (static_cast<size_t>(width) + 7) / 8; }
+size_t PlaneBytes(int width) {
+  return (static_cast<size_t>(width) + 7) / 8;
+}
 
 int ReadSide(std::span<const uint8_t> bytes, size_t at) {
   return (bytes[at] | (bytes[at + 1] << 8)) + 1;

@@ -48,7 +48,9 @@ struct Flattener {
   }
 };
 
-Flattener& Of(void* user) { return *static_cast<Flattener*>(user); }
+Flattener& Of(void* user) {
+  return *static_cast<Flattener*>(user);
+}
 
 int MoveTo(const FT_Vector* to, void* user) {
   Flattener& f = Of(user);

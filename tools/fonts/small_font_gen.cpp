@@ -121,7 +121,9 @@ Glyph Dotless(const Glyph& g) {
 }
 
 // A dot like the one over the i, centred on (x, y).
-Stroke Dot(int x, int y) { return {{x, y - 1}, {x - 1, y}, {x, y + 1}, {x + 1, y}, {x, y - 1}}; }
+Stroke Dot(int x, int y) {
+  return {{x, y - 1}, {x - 1, y}, {x, y + 1}, {x + 1, y}, {x, y - 1}};
+}
 
 enum class Accent { kAcute, kGrave, kCircumflex, kDiaeresis, kTilde, kRing, kCedilla };
 
@@ -250,17 +252,28 @@ void AddComposed(std::map<int, Glyph>& g) {
   Append(ae, Shifted(g['e'], 12, 0));
   ae.right = g['e'].right + 12;
   g[0x91] = ae;
-  Glyph capitalAe = FromStrokes(-11, 19, {{{-9, 9}, {3, -12}, {17, -12}},
-                                          {{-4, 1}, {3, 1}},
-                                          {{3, -12}, {3, 9}, {17, 9}},
-                                          {{3, -2}, {13, -2}}});
+  Glyph capitalAe = FromStrokes(-11, 19,
+                                {{{-9, 9}, {3, -12}, {17, -12}},
+                                 {{-4, 1}, {3, 1}},
+                                 {{3, -12}, {3, 9}, {17, 9}},
+                                 {{3, -2}, {13, -2}}});
   g[0x92] = capitalAe;
 
   // ß: a stem rising into two bowls.
-  g[0xE1] = FromStrokes(-10, 9, {{{-6, 9}, {-6, -7}, {-5, -10}, {-3, -12}, {0, -12}, {2, -11},
-                                  {3, -9}, {3, -7}, {2, -5}, {0, -4}, {-2, -4}},
-                                 {{0, -4}, {3, -3}, {5, -1}, {6, 2}, {6, 4}, {5, 7}, {3, 9},
-                                  {0, 9}, {-2, 8}}});
+  g[0xE1] =
+      FromStrokes(-10, 9,
+                  {{{-6, 9},
+                    {-6, -7},
+                    {-5, -10},
+                    {-3, -12},
+                    {0, -12},
+                    {2, -11},
+                    {3, -9},
+                    {3, -7},
+                    {2, -5},
+                    {0, -4},
+                    {-2, -4}},
+                   {{0, -4}, {3, -3}, {5, -1}, {6, 2}, {6, 4}, {5, 7}, {3, 9}, {0, 9}, {-2, 8}}});
   g[0xA8] = Inverted(g['?']);  // ¿
   g[0xAD] = Inverted(g['!']);  // ¡
 
@@ -277,17 +290,25 @@ void AddComposed(std::map<int, Glyph>& g) {
   ordinalO.strokes.push_back({{-3, -1}, {3, -1}});
   g[0xA7] = ordinalO;
   g[0xFD] = Halved(g['2'], -3);
-  g[0xF8] = FromStrokes(-6, 6, {{{-1, -12}, {1, -12}, {3, -10}, {3, -8}, {1, -6}, {-1, -6},
-                                 {-3, -8}, {-3, -10}, {-1, -12}}});
+  g[0xF8] = FromStrokes(-6, 6,
+                        {{{-1, -12},
+                          {1, -12},
+                          {3, -10},
+                          {3, -8},
+                          {1, -6},
+                          {-1, -6},
+                          {-3, -8},
+                          {-3, -10},
+                          {-1, -12}}});
 
   // Signs built from ASCII strokes.
   Glyph plusMinus = g['+'];
   plusMinus.strokes.push_back({{-9, 9}, {9, 9}});
   g[0xF1] = Shifted(plusMinus, 0, -2);
-  g[0xF6] = FromStrokes(-13, 13, {{{-9, 0}, {9, 0}}, Dot(0, -5), Dot(0, 5)});  // ÷
-  g[0xAA] = FromStrokes(-13, 13, {{{-9, -3}, {9, -3}, {9, 3}}});   // ¬
-  g[0xF3] = FromStrokes(-12, 12, {{{8, -9}, {-8, -2}, {8, 5}}, {{-8, 9}, {8, 9}}});  // ≤
-  g[0xF2] = FromStrokes(-12, 12, {{{-8, -9}, {8, -2}, {-8, 5}}, {{-8, 9}, {8, 9}}});  // ≥
+  g[0xF6] = FromStrokes(-13, 13, {{{-9, 0}, {9, 0}}, Dot(0, -5), Dot(0, 5)});              // ÷
+  g[0xAA] = FromStrokes(-13, 13, {{{-9, -3}, {9, -3}, {9, 3}}});                           // ¬
+  g[0xF3] = FromStrokes(-12, 12, {{{8, -9}, {-8, -2}, {8, 5}}, {{-8, 9}, {8, 9}}});        // ≤
+  g[0xF2] = FromStrokes(-12, 12, {{{-8, -9}, {8, -2}, {-8, 5}}, {{-8, 9}, {8, 9}}});       // ≥
   g[0xAE] = FromStrokes(-9, 9, {{{0, -5}, {-6, 2}, {0, 9}}, {{5, -5}, {-1, 2}, {5, 9}}});  // «
   g[0xAF] = FromStrokes(-9, 9, {{{-5, -5}, {1, 2}, {-5, 9}}, {{0, -5}, {6, 2}, {0, 9}}});  // »
   Glyph micro = g['u'];

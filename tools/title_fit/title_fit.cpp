@@ -4,11 +4,13 @@
 //
 //   title_fit            all five editions
 //   title_fit de fr      only these
+//
+// Run it again whenever the bold font changes and paste its output over the
+// title letters in src/lang/profile_<code>.cpp; the title fill test fails
+// until then.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <string>
 #include <vector>
 
 #include "lang/edition_profile.h"
@@ -89,14 +91,13 @@ bool FitTracking(const std::vector<LetterShape>& shapes, int firstX, std::vector
 }
 
 // A long word gives up some of its margins before it closes up its letters.
-bool RestPositions(const std::vector<LetterShape>& shapes, std::vector<int>& rest) {
-  double tracking = 0;
+bool RestPositions(const std::vector<LetterShape>& shapes, std::vector<int>& rest,
+                   double& tracking) {
   bool fits = false;
   for (int firstX = kFirstRestX; firstX >= kNarrowestFirstX; --firstX) {
     fits = FitTracking(shapes, firstX, rest, tracking);
     if (fits && tracking >= 0) break;
   }
-  std::fprintf(stderr, "  first letter at x %d, tracking %.2f\n", rest.front(), tracking);
   return fits;
 }
 
@@ -126,10 +127,13 @@ bool FitEdition(const char* code) {
     shapes.push_back(shape);
   }
   std::vector<int> rest;
-  if (!RestPositions(shapes, rest)) {
+  double tracking = 0;
+  if (!RestPositions(shapes, rest, tracking)) {
     std::fprintf(stderr, "%s: \"%s\" does not fit the screen\n", code, word);
     return false;
   }
+  std::fprintf(stderr, "%s: first letter at x %d, tracking %.2f pixels\n", code, rest.front(),
+               tracking);
 
   ClearDevice();
   for (size_t i = 0; i < shapes.size(); ++i) {
@@ -137,10 +141,10 @@ bool FitEdition(const char* code) {
     OutTextXY(rest[i], kTitleTop, text);
   }
   const title_fit::RegionMap map = title_fit::FindRegions(Screen());
-  std::printf(
-      "// %s: \"%s\"\n    .titleLetterCount = %zu,\n    .titleLetters = {\n        // rest x, "
-      "seeds, seed x, seed y: printed by tools/title_fit\n",
-      code, word, shapes.size());
+  std::printf("// %s: \"%s\"\n", code, word);
+  std::printf("    .titleLetterCount = %zu,\n", shapes.size());
+  std::printf("    .titleLetters = {\n");
+  std::printf("        // rest x, seeds, seed x, seed y: printed by tools/title_fit\n");
   bool fitted = true;
   for (size_t i = 0; i < shapes.size(); ++i) {
     const auto ink = InkOfLetter(map, shapes[i], rest[i]);

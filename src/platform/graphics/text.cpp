@@ -37,8 +37,8 @@ void DrawText(int x, int y, std::string_view text) {
                   graphics_detail::FontHeight(font, scale), left, top);
   const graphics_detail::GraphicsState& s = State();
   graphics_detail::TextMask mask;
-  graphics_detail::RasteriseText(font, scale, s.viewLeft + left, s.viewTop + top, text,
-                                 video.width, video.height, mask);
+  graphics_detail::RasteriseText(font, scale, s.viewLeft + left, s.viewTop + top, text, video.width,
+                                 video.height, mask);
   // Each row's runs of ink go out as spans: every pixel once, in the drawing
   // colour and write mode.
   for (int row = 0; row < mask.height; ++row) {
@@ -50,8 +50,8 @@ void DrawText(int x, int y, std::string_view text) {
       }
       const int runStart = col;
       while (col < mask.width && bits[col] != 0) ++col;
-      graphics_detail::PlotSpan(mask.left + runStart, mask.left + col - 1, mask.top + row,
-                                s.colour, s.writeMode);
+      graphics_detail::PlotSpan(mask.left + runStart, mask.left + col - 1, mask.top + row, s.colour,
+                                s.writeMode);
     }
   }
 }
@@ -80,7 +80,9 @@ void SetTextJustify(int horizontal, int vertical) {
   State().justifyV = vertical;
 }
 
-void OutTextXY(int x, int y, std::string_view text) { DrawText(x, y, text); }
+void OutTextXY(int x, int y, std::string_view text) {
+  DrawText(x, y, text);
+}
 
 void OutText(std::string_view text) {
   DrawText(State().x, State().y, text);
@@ -88,10 +90,11 @@ void OutText(std::string_view text) {
 }
 
 int TextWidth(std::string_view text) {
-  return graphics_detail::StringWidth(graphics_detail::CurrentFont(), graphics_detail::CurrentScale(),
-                                      text);
+  return graphics_detail::StringWidth(graphics_detail::CurrentFont(),
+                                      graphics_detail::CurrentScale(), text);
 }
 
 int TextHeight(std::string_view /*text*/) {
-  return graphics_detail::FontHeight(graphics_detail::CurrentFont(), graphics_detail::CurrentScale());
+  return graphics_detail::FontHeight(graphics_detail::CurrentFont(),
+                                     graphics_detail::CurrentScale());
 }

@@ -15,11 +15,11 @@ struct FontPoint {
 };
 
 struct StrokeFont {
-  int16_t top;        // units from the baseline up to the line that kTopText puts at y
-  int16_t inkTop;     // highest ink of any glyph, units above the baseline
-  int16_t inkBottom;  // lowest ink of any glyph (negative: below the baseline)
-  int16_t inkLeft;    // leftmost ink relative to the pen position (may be negative)
-  int16_t inkRight;   // rightmost ink beyond the advance, in units
+  int16_t top;            // units from the baseline up to the line that kTopText puts at y
+  int16_t inkTop;         // highest ink of any glyph, units above the baseline
+  int16_t inkBottom;      // lowest ink of any glyph (negative: below the baseline)
+  int16_t inkLeft;        // leftmost ink relative to the pen position (may be negative)
+  int16_t inkRight;       // rightmost ink beyond the advance, in units
   uint16_t advance[256];  // pen movement of each code page 437 code, in units
   uint32_t start[257];    // glyph c is points[start[c]] .. points[start[c + 1] - 1]
   const FontPoint* points;

@@ -43,18 +43,16 @@ bool Inside(const std::vector<std::vector<Vertex>>& contours, int px, int py) {
 
 }  // namespace
 
-bool InsideGlyph(const StrokeFont& font, const TextScale& scale, int x, int y, uint8_t code,
-                 int px, int py) {
+bool InsideGlyph(const StrokeFont& font, const TextScale& scale, int x, int y, uint8_t code, int px,
+                 int py) {
   return Inside(PlacedContours(font, scale, x, y, code), px, py);
 }
 
 std::vector<InteriorRegion> GlyphInterior(const StrokeFont& font, const TextScale& scale, int x,
-                                          int y, uint8_t code, int screenWidth,
-                                          int screenHeight) {
+                                          int y, uint8_t code, int screenWidth, int screenHeight) {
   TextMask outline;
   const char text = static_cast<char>(code);
-  RasteriseText(font, scale, x, y, std::string_view(&text, 1), screenWidth, screenHeight,
-                outline);
+  RasteriseText(font, scale, x, y, std::string_view(&text, 1), screenWidth, screenHeight, outline);
   const auto contours = PlacedContours(font, scale, x, y, code);
 
   // 0: outside or outline, 1: inside and not yet grouped, 2: grouped.

@@ -22,12 +22,11 @@ struct InteriorRegion {
 // lies inside the outline (even-odd) and off the drawn outline, grouped into
 // 4-connected regions, largest first.
 std::vector<InteriorRegion> GlyphInterior(const StrokeFont& font, const TextScale& scale, int x,
-                                          int y, uint8_t code, int screenWidth,
-                                          int screenHeight);
+                                          int y, uint8_t code, int screenWidth, int screenHeight);
 
 // Whether the centre of screen pixel (px, py) lies inside the glyph's
 // outline by the even-odd rule, with the vertices on their drawn pixels.
-bool InsideGlyph(const StrokeFont& font, const TextScale& scale, int x, int y, uint8_t code,
-                 int px, int py);
+bool InsideGlyph(const StrokeFont& font, const TextScale& scale, int x, int y, uint8_t code, int px,
+                 int py);
 
 }  // namespace graphics_detail

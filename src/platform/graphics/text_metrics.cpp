@@ -29,7 +29,9 @@ int Round(int64_t units, int64_t num, int64_t den) {
 
 }  // namespace
 
-const StrokeFont& FontFor(int font) { return font == kBoldFont ? kBoldStrokeFont : kSmallStrokeFont; }
+const StrokeFont& FontFor(int font) {
+  return font == kBoldFont ? kBoldStrokeFont : kSmallStrokeFont;
+}
 
 TextScale ScaleFor(int font, int size, int multX, int divX, int multY, int divY) {
   TextScale scale = font == kBoldFont ? kBoldNatural : kSmallNatural;
@@ -48,8 +50,12 @@ TextScale ScaleFor(int font, int size, int multX, int divX, int multY, int divY)
   return scale;
 }
 
-int UnitsToPixelsX(int units, const TextScale& scale) { return Round(units, scale.xNum, scale.xDen); }
-int UnitsToPixelsY(int units, const TextScale& scale) { return Round(units, scale.yNum, scale.yDen); }
+int UnitsToPixelsX(int units, const TextScale& scale) {
+  return Round(units, scale.xNum, scale.xDen);
+}
+int UnitsToPixelsY(int units, const TextScale& scale) {
+  return Round(units, scale.yNum, scale.yDen);
+}
 
 int CharWidth(const StrokeFont& font, const TextScale& scale, uint8_t code) {
   return UnitsToPixelsX(font.advance[code], scale);
@@ -65,7 +71,9 @@ int FontHeight(const StrokeFont& font, const TextScale& scale) {
   return UnitsToPixelsY(font.top, scale);
 }
 
-const StrokeFont& CurrentFont() { return FontFor(State().font); }
+const StrokeFont& CurrentFont() {
+  return FontFor(State().font);
+}
 
 TextScale CurrentScale() {
   const GraphicsState& s = State();

@@ -1,6 +1,7 @@
 #include "platform/sdl/picture_scaler.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -14,6 +15,34 @@ inline uint32_t Blend(uint32_t a, uint32_t b, uint32_t w) {
   const uint32_t oddBytes = (((a >> 8) & 0x00FF00FFu) * v + ((b >> 8) & 0x00FF00FFu) * w) &
                             0xFF00FF00u;
   return evenBytes | oddBytes;
+}
+
+// Packs RGB bytes into 32-bit pixels. For the usual layouts a pixel is one
+// unaligned 4-byte load and a shuffle; the row's last pixel is read byte by
+// byte so that no load reaches past the row.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+void PackRow(const uint8_t* in, uint32_t* out, int count, const PixelLayout& l) {
+  int x = 0;
+  if (!kLittleEndian) {
+    // The byte by byte loop below.
+  } else if (l.redShift == 16 && l.greenShift == 8 && l.blueShift == 0) {
+    for (; x + 1 < count; ++x, in += 3) {
+      uint32_t word;
+      std::memcpy(&word, in, 4);  // R G B and the next pixel's R, little-endian
+      out[x] = l.fixedBits | __builtin_bswap32(word) >> 8;
+    }
+  } else if (l.redShift == 0 && l.greenShift == 8 && l.blueShift == 16) {
+    for (; x + 1 < count; ++x, in += 3) {
+      uint32_t word;
+      std::memcpy(&word, in, 4);
+      out[x] = l.fixedBits | (word & 0x00FFFFFFu);
+    }
+  }
+  for (; x < count; ++x, in += 3) {
+    out[x] = l.fixedBits | uint32_t{in[0]} << l.redShift | uint32_t{in[1]} << l.greenShift |
+             uint32_t{in[2]} << l.blueShift;
+  }
 }
 
 void FillRect(const Surface32& s, int x, int y, int w, int h, uint32_t value) {
@@ -60,6 +89,7 @@ void PictureScaler::Prepare(int width, int height, const PictureRect& picture) {
   targetWidth_ = picture.width;
   targetHeight_ = picture.height;
   columns_ = AxisTaps(width, picture.width);
+  columnFactor_ = picture.width % width == 0 ? picture.width / width : 0;
   rows_ = AxisTaps(height, picture.height);
   packed_.resize(static_cast<size_t>(width));
   for (auto& row : scaled_) row.resize(static_cast<size_t>(picture.width));
@@ -70,17 +100,23 @@ int PictureScaler::ScaledRow(const uint8_t* rgb, int sourceRow, int keep,
   for (int slot = 0; slot < 2; ++slot) {
     if (scaledRow_[slot] == sourceRow) return slot;
   }
-  const uint8_t* in = rgb + static_cast<size_t>(sourceRow) * sourceWidth_ * 3;
-  for (int x = 0; x < sourceWidth_; ++x, in += 3) {
-    packed_[x] = layout.fixedBits | static_cast<uint32_t>(in[0]) << layout.redShift |
-                 static_cast<uint32_t>(in[1]) << layout.greenShift |
-                 static_cast<uint32_t>(in[2]) << layout.blueShift;
-  }
   // Rows are scaled top to bottom, so the lower-numbered row is the one done with.
   int slot = scaledRow_[0] <= scaledRow_[1] ? 0 : 1;
   if (slot == keep) slot ^= 1;
   scaledRow_[slot] = sourceRow;
+  const uint8_t* in = rgb + static_cast<size_t>(sourceRow) * sourceWidth_ * 3;
   uint32_t* out = scaled_[slot].data();
+  if (columnFactor_ == 1) {
+    PackRow(in, out, sourceWidth_, layout);
+    return slot;
+  }
+  PackRow(in, packed_.data(), sourceWidth_, layout);
+  if (columnFactor_ > 1) {
+    for (int x = 0; x < sourceWidth_; ++x) {
+      std::fill_n(out + x * columnFactor_, columnFactor_, packed_[x]);
+    }
+    return slot;
+  }
   for (int x = 0; x < targetWidth_; ++x) {
     const Tap& t = columns_[x];
     out[x] = t.secondWeight == 0 ? packed_[t.first]

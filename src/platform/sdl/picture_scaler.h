@@ -53,6 +53,7 @@ class PictureScaler {
   int targetWidth_ = 0;
   int targetHeight_ = 0;
   std::vector<Tap> columns_;
+  int columnFactor_ = 0;  // the whole factor across, 0 when filtered
   std::vector<Tap> rows_;
   std::vector<uint32_t> packed_;  // one source row in the surface's layout
   // The last two horizontally scaled source rows, by source row number.

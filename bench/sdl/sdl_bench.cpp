@@ -1,0 +1,374 @@
+// Measures the SDL backend in a private Xvfb, with a child process shaped like
+// the game: its poll loop calls MouseButtons, KeyWaiting and CurrentSecond in
+// turn, and it redraws when the buttons change. Prints:
+// - start to first picture: from starting the process to its first picture
+//   read back from the X server (and from main() to the first present);
+// - resident memory and threads once started and after the idle stretch;
+// - processor use over 10 s idle;
+// - the cost of one present at 1x and 2x, in both modes;
+// - a quick click's delay from the X server to changed pixels read back.
+//
+//   sdl_bench            runs everything
+//   sdl_bench --child    the game-shaped process (started by the above)
+#include <dlfcn.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "machine/keyboard.h"
+#include "machine/mouse.h"
+#include "machine/timing.h"
+#include "platform/machine.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/video.h"
+#include "xvfb_session.h"
+
+// Last: Xlib's macros (CurrentTime, None) clash with names declared above.
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+// 90% of 1600 x 1200 leaves room for 2x: the window opens at 1280 x 960.
+constexpr int kXScreenWidth = 1600;
+constexpr int kXScreenHeight = 1200;
+constexpr int kPresentRuns = 300;
+constexpr int kClicks = 60;
+constexpr double kIdleSeconds = 10.0;
+
+uint64_t Now() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<uint64_t>(ts.tv_sec) * 1000000000ull + static_cast<uint64_t>(ts.tv_nsec);
+}
+
+void SleepMs(double ms) {
+  timespec ts{};
+  const uint64_t ns = static_cast<uint64_t>(ms * 1e6);
+  ts.tv_sec = static_cast<time_t>(ns / 1000000000ull);
+  ts.tv_nsec = static_cast<long>(ns % 1000000000ull);
+  nanosleep(&ts, nullptr);
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<size_t>(p * v.size()))];
+}
+
+// ---- the game-shaped child -------------------------------------------------
+
+void Say(const std::string& line) {
+  std::fputs((line + "\n").c_str(), stdout);
+  std::fflush(stdout);
+}
+
+void FillRect(int x1, int y1, int x2, int y2, uint8_t index) {
+  platform::VideoState& v = platform::Video();
+  for (int y = y1; y <= y2 && y < v.height; ++y) {
+    for (int x = x1; x <= x2 && x < v.width; ++x) v.pixels[y * v.width + x] = index;
+  }
+  platform::MarkDirty();
+}
+
+void FillPattern() {
+  platform::VideoState& v = platform::Video();
+  for (int y = 0; y < v.height; ++y) {
+    for (int x = 0; x < v.width; ++x) v.pixels[y * v.width + x] = ((x / 16) ^ (y / 16)) & 15;
+  }
+  platform::MarkDirty();
+}
+
+SDL_Window* WindowOf(const platform::SdlBackend& sdl) {
+  return SDL_GetWindowFromID(sdl.WindowId());
+}
+
+bool ResizeTo(const platform::SdlBackend& sdl, int width, int height) {
+  SDL_Window* w = WindowOf(sdl);
+  SDL_SetWindowSize(w, width, height);
+  const uint64_t giveUp = Now() + 3000000000ull;
+  while (Now() < giveUp) {
+    MouseButtons();
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    SDL_Surface* s = SDL_GetWindowSurface(w);
+    if (ww == width && wh == height && s && s->w == width && s->h == height) return true;
+  }
+  return false;
+}
+
+void MeasurePresents(platform::SdlBackend& sdl, int scale) {
+  for (int mode : {platform::kMode640x200, platform::kMode640x480}) {
+    platform::SetVideoMode(mode);
+    FillPattern();
+    std::vector<double> present, compose;
+    for (int i = 0; i < kPresentRuns; ++i) {
+      const uint64_t t0 = Now();
+      const platform::ComposedFrame frame = platform::ComposeFrame();
+      const uint64_t t1 = Now();
+      sdl.Present(frame);
+      const uint64_t t2 = Now();
+      compose.push_back((t1 - t0) / 1e6);
+      present.push_back((t2 - t1) / 1e6);
+    }
+    std::ostringstream line;
+    line << "present " << scale << " " << (mode == platform::kMode640x200 ? 200 : 480) << " "
+         << Median(present) << " " << Percentile(present, 0.9) << " " << Median(compose);
+    Say(line.str());
+  }
+}
+
+// The game's input loops: buttons, keyboard and the clock's second in turn.
+[[noreturn]] void GameLoop() {
+  uint8_t shown = 0;
+  for (;;) {
+    const uint8_t buttons = MouseButtons();
+    if (buttons != shown) {
+      shown = buttons;
+      FillRect(0, 0, 63, 63, buttons ? 14 : 1);
+      if (getenv("BENCH_DEBUG")) fprintf(stderr, "%.3f buttons %d\n", Now() / 1e6, buttons);
+    }
+    if (KeyWaiting()) ReadKeyChar();
+    CurrentSecond();
+  }
+}
+
+int RunChild() {
+  const uint64_t start = Now();
+  static platform::SdlBackend sdl;
+  platform::SetBackend(&sdl);
+  if (!sdl.CanOpenDisplay()) {
+    Say("error no display");
+    return 1;
+  }
+  MouseReset();
+  platform::SetVideoMode(platform::kMode640x200);
+  FillRect(0, 0, 639, 199, 4);
+  sdl.OpenScreen("Zandovelix");
+  while (platform::PresentCount() == 0) MouseButtons();
+  Say("started " + std::to_string((Now() - start) / 1e6));
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  SDL_GetWindowWMInfo(WindowOf(sdl), &info);
+  Say("window " + std::to_string(info.info.x11.window));
+  int width = 0, height = 0;
+  SDL_GetWindowSize(WindowOf(sdl), &width, &height);
+  Say("size " + std::to_string(width) + " " + std::to_string(height));
+  MeasurePresents(sdl, width / 640);
+  if (!ResizeTo(sdl, 640, 480)) Say("error resize");
+  MeasurePresents(sdl, 1);
+  platform::SetVideoMode(platform::kMode640x480);
+  FillRect(0, 0, 639, 479, 1);
+  platform::PresentNow();
+  Say("loop");
+  GameLoop();
+}
+
+// ---- the measuring parent --------------------------------------------------
+
+struct ProcessReading {
+  double cpuSeconds = 0;  // user + system, from the scheduler's own count
+  long rssKb = 0;
+  long peakKb = 0;
+  int threads = 0;
+};
+
+ProcessReading Read(pid_t pid) {
+  ProcessReading r;
+  std::ifstream sched("/proc/" + std::to_string(pid) + "/schedstat");
+  double onCpuNs = 0;
+  if (sched >> onCpuNs) r.cpuSeconds = onCpuNs / 1e9;
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmRSS:") status >> r.rssKb;
+    if (key == "VmHWM:") status >> r.peakKb;
+    if (key == "Threads:") status >> r.threads;
+  }
+  return r;
+}
+
+struct Rgb {
+  int r = -1, g = -1, b = -1;
+  bool operator==(const Rgb&) const = default;
+};
+
+Rgb PixelAt(Display* d, Window w, int x, int y) {
+  Rgb c;
+  XImage* image = XGetImage(d, w, x, y, 1, 1, AllPlanes, ZPixmap);
+  if (!image) return c;
+  const unsigned long p = XGetPixel(image, 0, 0);
+  c = Rgb{static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
+          static_cast<int>(p & 255)};
+  XDestroyImage(image);
+  return c;
+}
+
+class ChildLines {
+ public:
+  explicit ChildLines(int fd) : in_(fdopen(fd, "r")) {}
+  // The next line that starts with `word`, without it.
+  std::string Next(const std::string& word) {
+    char buffer[512];
+    while (in_ && std::fgets(buffer, sizeof(buffer), in_)) {
+      std::string line(buffer);
+      if (!line.empty() && line.back() == '\n') line.pop_back();
+      if (line.rfind("error", 0) == 0) std::printf("child: %s\n", line.c_str());
+      if (line.rfind(word, 0) == 0) return line.substr(std::min(line.size(), word.size() + 1));
+    }
+    return "";
+  }
+
+ private:
+  FILE* in_;
+};
+
+using FakeButton = int (*)(Display*, unsigned int, Bool, unsigned long);
+using FakeMotion = int (*)(Display*, int, int, int, unsigned long);
+
+void MeasureClicks(Display* d, Window window) {
+  void* xtest = dlopen("libXtst.so.6", RTLD_NOW);
+  auto button = xtest ? reinterpret_cast<FakeButton>(dlsym(xtest, "XTestFakeButtonEvent")) : nullptr;
+  auto motion = xtest ? reinterpret_cast<FakeMotion>(dlsym(xtest, "XTestFakeMotionEvent")) : nullptr;
+  if (!button || !motion) {
+    std::printf("click latency: skipped (libXtst.so.6 not found)\n");
+    return;
+  }
+  int rootX = 0, rootY = 0;
+  Window child = 0;
+  XTranslateCoordinates(d, window, DefaultRootWindow(d), 320, 240, &rootX, &rootY, &child);
+  motion(d, DefaultScreen(d), rootX, rootY, 0);
+  XSync(d, False);
+  SleepMs(200);
+  const Rgb released = PixelAt(d, window, 10, 10);
+  std::vector<double> delays;
+  int missed = 0;
+  for (int i = 0; i < kClicks; ++i) {
+    SleepMs(150 + (i * 37) % 100);  // let the loop fall back into its longest waits
+    if (!(PixelAt(d, window, 10, 10) == released)) SleepMs(100);
+    const uint64_t t0 = Now();
+    button(d, 1, True, 0);
+    button(d, 1, False, 0);
+    XFlush(d);
+    bool changed = false;
+    while (Now() - t0 < 1000000000ull) {
+      if (!(PixelAt(d, window, 10, 10) == released)) {
+        changed = true;
+        break;
+      }
+    }
+    if (changed) {
+      delays.push_back((Now() - t0) / 1e6);
+    } else {
+      ++missed;
+    }
+  }
+  std::printf("click to changed pixels: median %.2f ms, 90%% %.2f ms, max %.2f ms (%zu clicks, %d missed)\n",
+              Median(delays), Percentile(delays, 0.9),
+              delays.empty() ? 0.0 : *std::max_element(delays.begin(), delays.end()),
+              delays.size(), missed);
+}
+
+int RunParent(const char* self) {
+  if (!XvfbSession::Installed()) {
+    std::printf("Xvfb is not installed\n");
+    return 1;
+  }
+  XvfbSession server;
+  if (!server.Start(kXScreenWidth, kXScreenHeight)) {
+    std::printf("Xvfb did not start\n");
+    return 1;
+  }
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) return 1;
+  const Window root = DefaultRootWindow(d);
+  const Rgb red{170, 0, 0};  // palette index 4 of the default palette
+  int lines[2];
+  if (pipe(lines) != 0) return 1;
+
+  const uint64_t launched = Now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(lines[1], STDOUT_FILENO);
+    close(lines[0]);
+    close(lines[1]);
+    execl(self, self, "--child", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(lines[1]);
+  // The window opens centred: its middle is the screen's middle.
+  double firstPictureMs = -1;
+  while (Now() - launched < 5000000000ull) {
+    if (PixelAt(d, root, kXScreenWidth / 2, kXScreenHeight / 2) == red) {
+      firstPictureMs = (Now() - launched) / 1e6;
+      break;
+    }
+  }
+  ChildLines child(lines[0]);
+  const std::string started = child.Next("started");
+  const Window window = std::strtoul(child.Next("window").c_str(), nullptr, 10);
+  const std::string size = child.Next("size");
+  std::printf("SDL backend under Xvfb %dx%d, window %s\n", kXScreenWidth, kXScreenHeight,
+              size.c_str());
+  std::printf("start to first picture: %.1f ms from process start (read back from the server), "
+              "%s ms from main() to the first present\n",
+              firstPictureMs, started.c_str());
+  const ProcessReading afterStart = Read(pid);
+  std::printf("after start: resident %.1f MB, %d thread(s)\n", afterStart.rssKb / 1024.0,
+              afterStart.threads);
+  for (int i = 0; i < 4; ++i) {
+    std::istringstream p(child.Next("present"));
+    int scale = 0, lines200 = 0;
+    double median = 0, p90 = 0, compose = 0;
+    p >> scale >> lines200 >> median >> p90 >> compose;
+    std::printf("present at %dx, 640x%d mode: median %.3f ms, 90%% %.3f ms (composing the frame "
+                "%.3f ms more)\n",
+                scale, lines200, median, p90, compose);
+  }
+  child.Next("loop");
+  SleepMs(1000);
+  const ProcessReading idleStart = Read(pid);
+  const uint64_t t0 = Now();
+  SleepMs(kIdleSeconds * 1000);
+  const ProcessReading idleEnd = Read(pid);
+  const double wall = (Now() - t0) / 1e9;
+  std::printf("idle poll loop: %.3f%% of a core over %.1f s (%.1f ms of processor time)\n",
+              100.0 * (idleEnd.cpuSeconds - idleStart.cpuSeconds) / wall, wall,
+              1000.0 * (idleEnd.cpuSeconds - idleStart.cpuSeconds));
+  MeasureClicks(d, window);
+  const ProcessReading end = Read(pid);
+  std::printf("resident memory: %.1f MB now, %.1f MB at most, %d thread(s)\n", end.rssKb / 1024.0,
+              end.peakKb / 1024.0, end.threads);
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  std::printf("SIGTERM: child ended with exit code %d\n",
+              WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  XCloseDisplay(d);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--child") == 0) return RunChild();
+  return RunParent("/proc/self/exe");
+}

@@ -1,0 +1,91 @@
+// The two status-bar counters and the clock's counting.
+#include "game/clock.h"
+#include "game/game_records.h"
+#include "game_fixture.h"
+#include "machine/timing.h"
+
+namespace game_test {
+namespace {
+
+class ClockTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    OpenPlayingScreen(16, 13, 35);
+    m->MoveTo(1e7, 0, 0);  // keeps the script going while the clock runs
+  }
+  // Ticks until the second of the time of day has changed n times.
+  static void TickThroughSeconds(int n, void (*tick)() = TickClock) {
+    for (int changes = 0; changes < n;) {
+      const uint8_t before = CurrentSecond();
+      tick();
+      if (CurrentSecond() != before) ++changes;
+    }
+    tick();
+  }
+};
+
+TEST_F(ClockTest, MineCounterShowsBlanksAndTheMinusLeftmost) {
+  struct Case {
+    int minesLeft;
+    const char* shown;
+  } cases[] = {{10, "  10"}, {0, "   0"},    {-5, "-  5"},    {-1, "-  1"},
+               {-100, "-100"}, {-1042, "-104"}, {1051, "1051"}, {999, " 999"}};
+  for (const Case& k : cases) {
+    MinesLeft = static_cast<int16_t>(k.minesLeft);
+    DrawMinesLeft();
+    EXPECT_EQ(MinesCounterShown(), k.shown) << k.minesLeft;
+  }
+}
+
+TEST_F(ClockTest, GoingFrom9To10DrawsOnlyTheTwoRightPositions) {
+  StartClock();
+  EXPECT_EQ(ClockShown(), "...0");
+  TickThroughSeconds(9);
+  ASSERT_EQ(ElapsedSeconds, 9);
+  EXPECT_EQ(ClockShown(), "...9");
+  TickThroughSeconds(1);
+  ASSERT_EQ(ElapsedSeconds, 10);
+  EXPECT_EQ(ClockShown(), "..10") << "positions 1 and 2 untouched";
+}
+
+TEST_F(ClockTest, CountsAtMostOneSecondPerLook) {
+  StartClock();
+  m->SetStartTime(12, 0, 5, 0);  // the time of day jumps five seconds
+  TickClock();
+  TickClock();
+  EXPECT_EQ(ElapsedSeconds, 1);
+  EXPECT_EQ(ClockShown(), "...1");
+  m->SetStartTime(12, 0, 9, 0);
+  TickClockQuietly();
+  TickClockQuietly();
+  EXPECT_EQ(ElapsedSeconds, 2);
+  EXPECT_EQ(ClockShown(), "...1") << "the quiet tick does not draw";
+}
+
+TEST_F(ClockTest, StopsAt9999) {
+  StartClock();
+  ElapsedSeconds = 9996;
+  for (void (*tick)() : {TickClock, TickClockQuietly}) {
+    TickThroughSeconds(6, tick);
+    EXPECT_EQ(ElapsedSeconds, 9999);
+  }
+  DrawClock();
+  EXPECT_EQ(ClockShown(), "9999");
+}
+
+TEST_F(ClockTest, DrawClockRedrawsEveryPositionThatDiffers) {
+  StartClock();
+  ElapsedSeconds = 1234;
+  DrawClock();
+  EXPECT_EQ(ClockShown(), "1234");
+  ElapsedSeconds = 1299;
+  DrawClock();
+  EXPECT_EQ(ClockShown(), "1299");
+  ElapsedSeconds = 7;
+  DrawClock();
+  EXPECT_EQ(ClockShown(), "1297") << "blank positions keep what they show";
+}
+
+}  // namespace
+}  // namespace game_test
