@@ -89,10 +89,13 @@ void FillRect(int x1, int y1, int x2, int y2, uint8_t index) {
   platform::MarkDirty();
 }
 
-void FillPattern() {
+// Every pixel changes from one phase to the next.
+void FillPattern(int phase) {
   platform::VideoState& v = platform::Video();
   for (int y = 0; y < v.height; ++y) {
-    for (int x = 0; x < v.width; ++x) v.pixels[y * v.width + x] = ((x / 16) ^ (y / 16)) & 15;
+    for (int x = 0; x < v.width; ++x) {
+      v.pixels[y * v.width + x] = (((x / 16) ^ (y / 16)) + phase) & 15;
+    }
   }
   platform::MarkDirty();
 }
@@ -115,23 +118,32 @@ bool ResizeTo(const platform::SdlBackend& sdl, int width, int height) {
   return false;
 }
 
+// Presents with the whole frame changed, then with one 16 x 16 cell changed.
 void MeasurePresents(platform::SdlBackend& sdl, int scale) {
   for (int mode : {platform::kMode640x200, platform::kMode640x480}) {
     platform::SetVideoMode(mode);
-    FillPattern();
-    std::vector<double> present, compose;
+    std::vector<double> whole, cell, compose;
     for (int i = 0; i < kPresentRuns; ++i) {
+      FillPattern(i & 1);
       const uint64_t t0 = Now();
       const platform::ComposedFrame frame = platform::ComposeFrame();
       const uint64_t t1 = Now();
       sdl.Present(frame);
       const uint64_t t2 = Now();
       compose.push_back((t1 - t0) / 1e6);
-      present.push_back((t2 - t1) / 1e6);
+      whole.push_back((t2 - t1) / 1e6);
+    }
+    for (int i = 0; i < kPresentRuns; ++i) {
+      FillRect(320, 96, 335, 111, i & 1 ? 2 : 3);
+      const platform::ComposedFrame frame = platform::ComposeFrame();
+      const uint64_t t0 = Now();
+      sdl.Present(frame);
+      cell.push_back((Now() - t0) / 1e6);
     }
     std::ostringstream line;
     line << "present " << scale << " " << (mode == platform::kMode640x200 ? 200 : 480) << " "
-         << Median(present) << " " << Percentile(present, 0.9) << " " << Median(compose);
+         << Median(whole) << " " << Percentile(whole, 0.9) << " " << Median(cell) << " "
+         << Median(compose);
     Say(line.str());
   }
 }
@@ -144,14 +156,13 @@ void MeasurePresents(platform::SdlBackend& sdl, int scale) {
     if (buttons != shown) {
       shown = buttons;
       FillRect(0, 0, 63, 63, buttons ? 14 : 1);
-      if (getenv("BENCH_DEBUG")) fprintf(stderr, "%.3f buttons %d\n", Now() / 1e6, buttons);
     }
     if (KeyWaiting()) ReadKeyChar();
     CurrentSecond();
   }
 }
 
-int RunChild() {
+int RunChild(bool startOnly) {
   const uint64_t start = Now();
   static platform::SdlBackend sdl;
   platform::SetBackend(&sdl);
@@ -165,6 +176,10 @@ int RunChild() {
   sdl.OpenScreen("Zandovelix");
   while (platform::PresentCount() == 0) MouseButtons();
   Say("started " + std::to_string((Now() - start) / 1e6));
+  if (startOnly) {
+    // Stays until the parent has seen the picture and ends it.
+    for (;;) MouseButtons();
+  }
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   SDL_GetWindowWMInfo(WindowOf(sdl), &info);
@@ -244,47 +259,132 @@ class ChildLines {
 using FakeButton = int (*)(Display*, unsigned int, Bool, unsigned long);
 using FakeMotion = int (*)(Display*, int, int, int, unsigned long);
 
+struct XTest {
+  FakeButton button = nullptr;
+  FakeMotion motion = nullptr;
+};
+
+// Clicks at the middle of the window, `gapMs` between press and release, and
+// times each from the press entering the server to the changed pixels.
+// Clicks at the middle of the window, `gapMs` between press and release, and
+// times each from the press entering the server to the pressed colour read
+// back. A click the loop never sees as a press leaves the colour unchanged.
+void MeasureClicks(Display* d, Window window, const XTest& xtest, double gapMs) {
+  const Rgb released{0, 0, 170};  // the child's colours: 1 up, 14 down
+  const Rgb pressed{255, 255, 85};
+  std::vector<double> delays;
+  for (int i = 0; i < kClicks; ++i) {
+    SleepMs(150 + (i * 37) % 100);  // let the loop fall back into its longest waits
+    for (int wait = 0; wait < 100 && !(PixelAt(d, window, 10, 10) == released); ++wait) {
+      SleepMs(10);
+    }
+    const uint64_t t0 = Now();
+    const uint64_t gap = static_cast<uint64_t>(gapMs * 1e6);
+    xtest.button(d, 1, True, 0);
+    if (gap == 0) xtest.button(d, 1, False, 0);
+    XFlush(d);
+    bool releaseSent = gap == 0;
+    uint64_t pressedAt = 0;
+    while (Now() - t0 < 500000000ull && !(pressedAt && releaseSent)) {
+      if (!releaseSent && Now() - t0 >= gap) {
+        xtest.button(d, 1, False, 0);
+        XFlush(d);
+        releaseSent = true;
+      }
+      if (!pressedAt && PixelAt(d, window, 10, 10) == pressed) pressedAt = Now();
+    }
+    if (pressedAt) delays.push_back((pressedAt - t0) / 1e6);
+  }
+  std::printf("click (release %.0f ms after the press) to changed pixels: median %.2f ms, 90%% "
+              "%.2f ms, max %.2f ms; %zu of %d presses seen by the loop\n",
+              gapMs, Median(delays), Percentile(delays, 0.9),
+              delays.empty() ? 0.0 : *std::max_element(delays.begin(), delays.end()),
+              delays.size(), kClicks);
+}
+
 void MeasureClicks(Display* d, Window window) {
-  void* xtest = dlopen("libXtst.so.6", RTLD_NOW);
-  auto button = xtest ? reinterpret_cast<FakeButton>(dlsym(xtest, "XTestFakeButtonEvent")) : nullptr;
-  auto motion = xtest ? reinterpret_cast<FakeMotion>(dlsym(xtest, "XTestFakeMotionEvent")) : nullptr;
-  if (!button || !motion) {
+  void* library = dlopen("libXtst.so.6", RTLD_NOW);
+  XTest xtest;
+  if (library) {
+    xtest.button = reinterpret_cast<FakeButton>(dlsym(library, "XTestFakeButtonEvent"));
+    xtest.motion = reinterpret_cast<FakeMotion>(dlsym(library, "XTestFakeMotionEvent"));
+  }
+  if (!xtest.button || !xtest.motion) {
     std::printf("click latency: skipped (libXtst.so.6 not found)\n");
     return;
   }
   int rootX = 0, rootY = 0;
   Window child = 0;
   XTranslateCoordinates(d, window, DefaultRootWindow(d), 320, 240, &rootX, &rootY, &child);
-  motion(d, DefaultScreen(d), rootX, rootY, 0);
+  xtest.motion(d, DefaultScreen(d), rootX, rootY, 0);
   XSync(d, False);
   SleepMs(200);
-  const Rgb released = PixelAt(d, window, 10, 10);
-  std::vector<double> delays;
-  int missed = 0;
-  for (int i = 0; i < kClicks; ++i) {
-    SleepMs(150 + (i * 37) % 100);  // let the loop fall back into its longest waits
-    if (!(PixelAt(d, window, 10, 10) == released)) SleepMs(100);
-    const uint64_t t0 = Now();
-    button(d, 1, True, 0);
-    button(d, 1, False, 0);
-    XFlush(d);
-    bool changed = false;
-    while (Now() - t0 < 1000000000ull) {
-      if (!(PixelAt(d, window, 10, 10) == released)) {
-        changed = true;
-        break;
-      }
-    }
-    if (changed) {
-      delays.push_back((Now() - t0) / 1e6);
-    } else {
-      ++missed;
+  MeasureClicks(d, window, xtest, 12);  // xdotool's click
+  MeasureClicks(d, window, xtest, 0);   // press and release in one go
+}
+
+struct Child {
+  pid_t pid = -1;
+  int lines = -1;  // its standard output
+};
+
+Child Launch(const char* self, const char* mode) {
+  int fds[2];
+  if (pipe(fds) != 0) return Child{};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(fds[1], STDOUT_FILENO);
+    close(fds[0]);
+    close(fds[1]);
+    execl(self, self, mode, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  return Child{pid, fds[0]};
+}
+
+int End(const Child& c) {
+  kill(c.pid, SIGTERM);
+  int status = 0;
+  waitpid(c.pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Milliseconds from starting the process to its first picture on the screen
+// (the window opens centred, so its middle is the screen's).
+double TimeToFirstPicture(Display* d, const Child& c, uint64_t launched, int screenW,
+                          int screenH) {
+  const Rgb red{170, 0, 0};  // palette index 4 of the default palette
+  while (Now() - launched < 5000000000ull) {
+    if (PixelAt(d, DefaultRootWindow(d), screenW / 2, screenH / 2) == red) {
+      return (Now() - launched) / 1e6;
     }
   }
-  std::printf("click to changed pixels: median %.2f ms, 90%% %.2f ms, max %.2f ms (%zu clicks, %d missed)\n",
-              Median(delays), Percentile(delays, 0.9),
-              delays.empty() ? 0.0 : *std::max_element(delays.begin(), delays.end()),
-              delays.size(), missed);
+  (void)c;
+  return -1;
+}
+
+void MeasureStartUp(const char* self, int screenW, int screenH) {
+  XvfbSession server;
+  if (!server.Start(screenW, screenH)) return;
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) return;
+  std::vector<double> toPicture, toPresent;
+  for (int run = 0; run < 15; ++run) {
+    const uint64_t launched = Now();
+    const Child c = Launch(self, "--child-start");
+    toPicture.push_back(TimeToFirstPicture(d, c, launched, screenW, screenH));
+    toPresent.push_back(std::atof(ChildLines(c.lines).Next("started").c_str()));
+    End(c);
+    close(c.lines);
+    SleepMs(100);
+  }
+  std::printf("start to first picture, %dx window (%d runs): median %.1f ms from process start "
+              "(read back from the server; fastest %.1f), %.1f ms from main() to the first "
+              "present\n",
+              screenW >= 1440 ? 2 : 1, static_cast<int>(toPicture.size()), Median(toPicture),
+              *std::min_element(toPicture.begin(), toPicture.end()), Median(toPresent));
+  XCloseDisplay(d);
 }
 
 int RunParent(const char* self) {
@@ -292,6 +392,9 @@ int RunParent(const char* self) {
     std::printf("Xvfb is not installed\n");
     return 1;
   }
+  MeasureStartUp(self, 800, 600);
+  MeasureStartUp(self, kXScreenWidth, kXScreenHeight);
+
   XvfbSession server;
   if (!server.Start(kXScreenWidth, kXScreenHeight)) {
     std::printf("Xvfb did not start\n");
@@ -299,69 +402,40 @@ int RunParent(const char* self) {
   }
   Display* d = XOpenDisplay(nullptr);
   if (!d) return 1;
-  const Window root = DefaultRootWindow(d);
-  const Rgb red{170, 0, 0};  // palette index 4 of the default palette
-  int lines[2];
-  if (pipe(lines) != 0) return 1;
-
-  const uint64_t launched = Now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(lines[1], STDOUT_FILENO);
-    close(lines[0]);
-    close(lines[1]);
-    execl(self, self, "--child", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(lines[1]);
-  // The window opens centred: its middle is the screen's middle.
-  double firstPictureMs = -1;
-  while (Now() - launched < 5000000000ull) {
-    if (PixelAt(d, root, kXScreenWidth / 2, kXScreenHeight / 2) == red) {
-      firstPictureMs = (Now() - launched) / 1e6;
-      break;
-    }
-  }
-  ChildLines child(lines[0]);
-  const std::string started = child.Next("started");
+  const Child c = Launch(self, "--child");
+  ChildLines child(c.lines);
+  child.Next("started");
   const Window window = std::strtoul(child.Next("window").c_str(), nullptr, 10);
   const std::string size = child.Next("size");
   std::printf("SDL backend under Xvfb %dx%d, window %s\n", kXScreenWidth, kXScreenHeight,
               size.c_str());
-  std::printf("start to first picture: %.1f ms from process start (read back from the server), "
-              "%s ms from main() to the first present\n",
-              firstPictureMs, started.c_str());
-  const ProcessReading afterStart = Read(pid);
+  const ProcessReading afterStart = Read(c.pid);
   std::printf("after start: resident %.1f MB, %d thread(s)\n", afterStart.rssKb / 1024.0,
               afterStart.threads);
   for (int i = 0; i < 4; ++i) {
     std::istringstream p(child.Next("present"));
     int scale = 0, lines200 = 0;
-    double median = 0, p90 = 0, compose = 0;
-    p >> scale >> lines200 >> median >> p90 >> compose;
-    std::printf("present at %dx, 640x%d mode: median %.3f ms, 90%% %.3f ms (composing the frame "
-                "%.3f ms more)\n",
-                scale, lines200, median, p90, compose);
+    double median = 0, p90 = 0, cell = 0, compose = 0;
+    p >> scale >> lines200 >> median >> p90 >> cell >> compose;
+    std::printf("present at %dx, 640x%d mode: whole frame changed median %.3f ms (90%% %.3f ms), "
+                "one cell changed %.3f ms; composing the frame %.3f ms more\n",
+                scale, lines200, median, p90, cell, compose);
   }
   child.Next("loop");
   SleepMs(1000);
-  const ProcessReading idleStart = Read(pid);
+  const ProcessReading idleStart = Read(c.pid);
   const uint64_t t0 = Now();
   SleepMs(kIdleSeconds * 1000);
-  const ProcessReading idleEnd = Read(pid);
+  const ProcessReading idleEnd = Read(c.pid);
   const double wall = (Now() - t0) / 1e9;
   std::printf("idle poll loop: %.3f%% of a core over %.1f s (%.1f ms of processor time)\n",
               100.0 * (idleEnd.cpuSeconds - idleStart.cpuSeconds) / wall, wall,
               1000.0 * (idleEnd.cpuSeconds - idleStart.cpuSeconds));
   MeasureClicks(d, window);
-  const ProcessReading end = Read(pid);
+  const ProcessReading end = Read(c.pid);
   std::printf("resident memory: %.1f MB now, %.1f MB at most, %d thread(s)\n", end.rssKb / 1024.0,
               end.peakKb / 1024.0, end.threads);
-  kill(pid, SIGTERM);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  std::printf("SIGTERM: child ended with exit code %d\n",
-              WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  std::printf("SIGTERM: child ended with exit code %d\n", End(c));
   XCloseDisplay(d);
   return 0;
 }
@@ -369,6 +443,7 @@ int RunParent(const char* self) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--child") == 0) return RunChild();
+  if (argc > 1 && std::strcmp(argv[1], "--child") == 0) return RunChild(false);
+  if (argc > 1 && std::strcmp(argv[1], "--child-start") == 0) return RunChild(true);
   return RunParent("/proc/self/exe");
 }

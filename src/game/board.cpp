@@ -45,8 +45,8 @@ void PlaceMines(int8_t c0, int8_t r0) {
   while (placed != GameSettings.mines) {
     const auto c = static_cast<int8_t>(columnDraw(generator));  // the column first
     const auto r = static_cast<int8_t>(rowDraw(generator));
-    if (CellAt(c, r) >= 9) continue;       // a mine is there already
-    if (c == c0 && r == r0) continue;      // the released cell stays free
+    if (CellAt(c, r) >= 9) continue;   // a mine is there already
+    if (c == c0 && r == r0) continue;  // the released cell stays free
     ++placed;
     AddMine(c, r);
   }

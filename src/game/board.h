@@ -14,12 +14,24 @@
 //   40-57  flagged: 40 + the hidden code underneath
 // The range tests below are the ones every operation uses; their upper ends
 // take in codes that never occur (18, 19, 58, 59).
-constexpr bool IsHidden(uint8_t code) { return code <= 19; }
-constexpr bool IsHiddenSafe(uint8_t code) { return code <= 8; }
-constexpr bool IsHiddenMine(uint8_t code) { return code >= 9 && code <= 19; }
-constexpr bool IsRevealed(uint8_t code) { return code >= 20 && code <= 28; }
-constexpr bool IsFlagged(uint8_t code) { return code >= 40 && code <= 59; }
-constexpr bool IsWrongFlag(uint8_t code) { return code >= 40 && code <= 48; }
+constexpr bool IsHidden(uint8_t code) {
+  return code <= 19;
+}
+constexpr bool IsHiddenSafe(uint8_t code) {
+  return code <= 8;
+}
+constexpr bool IsHiddenMine(uint8_t code) {
+  return code >= 9 && code <= 19;
+}
+constexpr bool IsRevealed(uint8_t code) {
+  return code >= 20 && code <= 28;
+}
+constexpr bool IsFlagged(uint8_t code) {
+  return code >= 40 && code <= 59;
+}
+constexpr bool IsWrongFlag(uint8_t code) {
+  return code >= 40 && code <= 48;
+}
 // The codes a game can hold at all.
 constexpr bool IsValidCode(uint8_t code) {
   return code <= 17 || IsRevealed(code) || (code >= 40 && code <= 57);

@@ -29,9 +29,13 @@ CounterText FourCharacters(int value) {
   return out;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
-void DrawDigit(int x, uint8_t digit) { PutImage(x, kCounterDigitY, DigitImages[digit], kCopyPut); }
+void DrawDigit(int x, uint8_t digit) {
+  PutImage(x, kCounterDigitY, DigitImages[digit], kCopyPut);
+}
 
 }  // namespace
 
@@ -57,7 +61,7 @@ void TickClockQuietly() {
 void DrawClock() {
   const CounterText text = FourCharacters(ElapsedSeconds);
   int16_t x, y;
-  MouseRead(x, y);
+  MousePosition(x, y);
   // The pointer is hidden only when it could be over the status bar.
   const bool pointerInTheWay = y < FieldTop;
   for (int i = 0; i < 4; ++i) {

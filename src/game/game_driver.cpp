@@ -27,7 +27,9 @@ constexpr int kCoveredLeft = 79, kCoveredTop = 149, kCoveredRight = 561, kCovere
 constexpr int kBoxLeft = 80, kBoxTop = 150, kBoxRight = 560, kBoxBottom = 330;
 constexpr int kBoxInk = 13;
 
-bool IsNo(uint8_t key) { return key == 'N' || key == 'n' || key == kEsc; }
+bool IsNo(uint8_t key) {
+  return key == 'N' || key == 'n' || key == kEsc;
+}
 
 bool IsYes(uint8_t key) {
   const EditionProfile& profile = Profile();
@@ -60,7 +62,9 @@ constexpr int8_t kNoCell = -1;
 
 }  // namespace
 
-uint8_t KeyIfAny() { return KeyWaiting() ? ReadKeyChar() : 0; }
+uint8_t KeyIfAny() {
+  return KeyWaiting() ? ReadKeyChar() : 0;
+}
 
 bool WaitAnswer() {
   // Keys typed before the question do not answer it.
@@ -80,8 +84,7 @@ bool WaitAnswer() {
 }
 
 bool ConfirmLeave() {
-  std::vector<uint8_t> covered(
-      ImageSize(kCoveredLeft, kCoveredTop, kCoveredRight, kCoveredBottom));
+  std::vector<uint8_t> covered(ImageSize(kCoveredLeft, kCoveredTop, kCoveredRight, kCoveredBottom));
   MouseHide();
   SetViewPort(0, 0, 639, 479, 0);
   GetImage(kCoveredLeft, kCoveredTop, kCoveredRight, kCoveredBottom, covered);

@@ -3,8 +3,8 @@
 #include <cassert>
 
 #include "game/board.h"
-#include "game/flood_walk.h"
 #include "game/clock.h"
+#include "game/flood_walk.h"
 #include "game/game_driver.h"
 #include "game/game_settings.h"
 #include "machine/mouse.h"

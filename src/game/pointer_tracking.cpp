@@ -15,7 +15,9 @@ constexpr uint8_t kMiddleAlone = 4;
 constexpr uint8_t kSinglePressLimit = 19;  // hidden cells only
 constexpr uint8_t kBlockPressLimit = 39;   // hidden or revealed centres
 
-bool IsBlockMove(uint8_t move) { return move == kMoveChord || move == kMoveMiddle; }
+bool IsBlockMove(uint8_t move) {
+  return move == kMoveChord || move == kMoveMiddle;
+}
 
 // The cell of a pixel offset from the board's edge: floor division, so the
 // 16 pixels before the edge are -1 and the next 16 are -2.
@@ -85,8 +87,12 @@ bool SecondButtonFollows(uint8_t& mask) {
 
 }  // namespace
 
-int8_t ColumnAt(int x) { return CellOf(x - FieldLeft); }
-int8_t RowAt(int y) { return CellOf(y - FieldTop); }
+int8_t ColumnAt(int x) {
+  return CellOf(x - FieldLeft);
+}
+int8_t RowAt(int y) {
+  return CellOf(y - FieldTop);
+}
 
 void PressBlock(int8_t column, int8_t row, uint8_t image) {
   WalkBlock(column, row, [image](int8_t c, int8_t r) {

@@ -16,17 +16,26 @@ void MouseHide() { platform::MouseDriverHide(); }
 
 uint8_t MouseRead(int16_t& x, int16_t& y) {
   platform::Poll();
+  platform::ButtonsObserved();
   x = static_cast<int16_t>(platform::MouseModeX());
   y = static_cast<int16_t>(platform::MouseModeY());
   return platform::MouseDriver().buttons;
 }
 
+void MousePosition(int16_t& x, int16_t& y) {
+  platform::Poll();
+  x = static_cast<int16_t>(platform::MouseModeX());
+  y = static_cast<int16_t>(platform::MouseModeY());
+}
+
 uint8_t MouseButtons() {
   platform::Poll();
+  platform::ButtonsObserved();
   return platform::MouseDriver().buttons;
 }
 
 uint8_t MouseReleases(int button) {
   platform::Poll();
+  platform::ButtonsObserved();
   return static_cast<uint8_t>(platform::MouseDriverReleases(button) & 0xFF);
 }

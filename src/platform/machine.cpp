@@ -18,6 +18,7 @@ constexpr uint64_t kLongestIdleWait = 55000000ull;  // about one timer tick
 // After a wait, this many polls run without blocking so that one pass of the
 // caller's loop (a few polls) completes before it sleeps again.
 constexpr int kPollsAfterWake = 8;
+constexpr int kPollsHoldingAButtonChange = 16;
 
 struct PollPacing {
   InputQueue queue;
@@ -27,6 +28,8 @@ struct PollPacing {
   bool presentedOnce = false;
   uint64_t presents = 0;
   uint64_t polls = 0;
+  bool buttonChangeUnseen = false;
+  int pollsHolding = 0;
 };
 
 PollPacing g_pacing;
@@ -36,12 +39,38 @@ uint64_t RefreshPeriod() {
   return Video().mode == kMode640x200 ? kNanosPerSecond / 70 : kNanosPerSecond / 60;
 }
 
+bool IsButtonChange(const InputEvent& e) {
+  if (e.kind != InputKind::kButtonDown && e.kind != InputKind::kButtonUp) return false;
+  const bool down = (MouseDriver().buttons >> e.button & 1) != 0;
+  return down != (e.kind == InputKind::kButtonDown);
+}
+
+// A change of the buttons that no mouse reading has seen yet holds the next
+// change back, so that a quick click applied by a keyboard or clock poll is
+// still seen pressed by the loop's next button reading. The hold is given up
+// after a few polls, for loops that never read the mouse.
+bool HoldNextButtonChange() {
+  if (!g_pacing.buttonChangeUnseen) return false;
+  if (g_pacing.pollsHolding >= kPollsHoldingAButtonChange) return false;
+  ++g_pacing.pollsHolding;
+  return true;
+}
+
 // Applies queued events up to and including the first change of the buttons.
+// Returns whether input was applied or is being held back.
 bool ApplyQueuedInput() {
   bool applied = false;
   InputQueue& q = g_pacing.queue;
   while (!q.Empty()) {
-    InputEvent e = q.Front();
+    const InputEvent e = q.Front();
+    if (IsButtonChange(e)) {
+      if (HoldNextButtonChange()) return true;
+      q.Pop();
+      MouseDriverSetButton(e.button, e.kind == InputKind::kButtonDown);
+      g_pacing.buttonChangeUnseen = true;
+      g_pacing.pollsHolding = 0;
+      return true;
+    }
     q.Pop();
     applied = true;
     switch (e.kind) {
@@ -55,12 +84,8 @@ bool ApplyQueuedInput() {
         break;
       }
       case InputKind::kButtonDown:
-      case InputKind::kButtonUp: {
-        uint8_t before = MouseDriver().buttons;
-        MouseDriverSetButton(e.button, e.kind == InputKind::kButtonDown);
-        if (MouseDriver().buttons != before) return true;
-        break;
-      }
+      case InputKind::kButtonUp:
+        break;  // a button already in that state
       case InputKind::kKey:
         KeyboardPut(e.code);
         break;
@@ -162,6 +187,8 @@ void Poll() {
   }
   PresentIfDue(b.NowNanos());
 }
+
+void ButtonsObserved() { g_pacing.buttonChangeUnseen = false; }
 
 uint32_t TickCount() {
   unsigned __int128 n = CurrentBackend().NowNanos();

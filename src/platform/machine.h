@@ -5,6 +5,10 @@
 //   order and stops right after a change of the button state, so a press and
 //   its release that arrived together are seen by two polls, and the position
 //   read at a press is the position at that press.
+// - A change of the buttons applied by a poll that does not read the mouse
+//   holds the next change back until a mouse reading has seen it (or a few
+//   polls have passed), so a quick click is never lost between a loop's
+//   keyboard and mouse polls.
 // - Drawing never presents. Poll() presents a changed framebuffer at most once
 //   per display refresh; WaitRetrace() presents before it waits.
 // - A Poll() that finds nothing new does not spin: it blocks on the backend's
@@ -23,6 +27,9 @@
 namespace platform {
 
 void Poll();
+// Called by every reading of the mouse buttons or release counts: the last
+// change of the buttons has been seen by the program.
+void ButtonsObserved();
 uint32_t TickCount();
 void WaitTickChange();  // returns when the tick count has changed
 void WaitRetrace();     // returns just after the end of the next retrace

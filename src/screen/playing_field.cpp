@@ -53,9 +53,9 @@ void DrawFrame() {
   FieldHeight = static_cast<int16_t>(FieldBottom - FieldTop);
   const int w = FieldWidth, h = FieldHeight, t = kFrameThickness;
   SetFillStyle(kSolidFill, kFrameColour);
-  Bar(-t, -kStatusBarHeight, 0, h);                // left border
-  Bar(w, -kStatusBarHeight, w + t, h + t);         // right border
-  Bar(-t, h, w + t, h + t);                        // bottom border
+  Bar(-t, -kStatusBarHeight, 0, h);         // left border
+  Bar(w, -kStatusBarHeight, w + t, h + t);  // right border
+  Bar(-t, h, w + t, h + t);                 // bottom border
   SetFillStyle(kSolidFill, kEdgeColour);
   SetColor(kEdgeColour);
   SetLineStyle(kSolidLine, 0, kNormWidth);
@@ -83,7 +83,9 @@ void EnterPlayingMode() {
 
 }  // namespace
 
-void SetBoardViewport() { SetViewPort(FieldLeft, FieldTop, FieldRight, FieldBottom, 0); }
+void SetBoardViewport() {
+  SetViewPort(FieldLeft, FieldTop, FieldRight, FieldBottom, 0);
+}
 
 void NewGameScreen() {
   ResetGameState();

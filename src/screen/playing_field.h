@@ -8,12 +8,12 @@
 // Screen coordinates of the board viewport, worked out from the board size
 // whenever the 640 x 480 mode is entered. Every drawing of a game is
 // relative to (FieldLeft, FieldTop), the top-left pixel of cell (0, 0).
-extern int16_t FieldLeft;    // 320 - 8 * width
-extern int16_t FieldTop;     // 251 - 8 * height
-extern int16_t FieldRight;   // 640 - FieldLeft
-extern int16_t FieldBottom;  // 502 - FieldTop
-extern int16_t FieldWidth;   // 16 * width
-extern int16_t FieldHeight;  // 16 * height
+extern int16_t FieldLeft;       // 320 - 8 * width
+extern int16_t FieldTop;        // 251 - 8 * height
+extern int16_t FieldRight;      // 640 - FieldLeft
+extern int16_t FieldBottom;     // 502 - FieldTop
+extern int16_t FieldWidth;      // 16 * width
+extern int16_t FieldHeight;     // 16 * height
 extern int16_t ClockDigitX[4];  // FieldWidth - 70, then 15 more each
 
 // Prepares a game: resets the board, the counters, the flags and the clock,

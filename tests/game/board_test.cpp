@@ -1,11 +1,12 @@
 // The board model: positions on and off the board, the block walk, the mine
 // placement and the flag count.
+#include "game/board.h"
+
 #include <algorithm>
 #include <iterator>
 #include <utility>
 #include <vector>
 
-#include "game/board.h"
 #include "game/game_records.h"
 #include "game/game_settings.h"
 #include "game_fixture.h"
@@ -58,9 +59,8 @@ TEST_F(BoardTest, InBoardTakesSignedEightBitPositions) {
   struct Case {
     int column, row;
     bool on;
-  } cases[] = {{0, 0, true},   {11, 9, true},  {255, 0, false}, {0, 255, false},
-               {12, 0, false}, {0, 10, false}, {-1, 3, false},  {127, 127, false},
-               {-128, 0, false}};
+  } cases[] = {{0, 0, true},   {11, 9, true},  {255, 0, false},   {0, 255, false}, {12, 0, false},
+               {0, 10, false}, {-1, 3, false}, {127, 127, false}, {-128, 0, false}};
   for (const Case& k : cases) {
     EXPECT_EQ(InBoard(static_cast<int8_t>(k.column), static_cast<int8_t>(k.row)), k.on)
         << k.column << "," << k.row;
@@ -77,7 +77,7 @@ TEST_F(BoardTest, BlockIsWalkedColumnByColumnSkippingOffBoardCells) {
       {9, 11, {{8, 10}, {8, 11}, {9, 10}, {9, 11}}},
       {9, 4, {{8, 3}, {8, 4}, {8, 5}, {9, 3}, {9, 4}, {9, 5}}},
       {5, 5, {{4, 4}, {4, 5}, {4, 6}, {5, 4}, {5, 5}, {5, 6}, {6, 4}, {6, 5}, {6, 6}}},
-      {-1, -1, {{0, 0}}},   // an off-board centre still has its on-board neighbours
+      {-1, -1, {{0, 0}}},  // an off-board centre still has its on-board neighbours
       {127, 0, {}},
   };
   for (const Case& k : cases) {
@@ -108,9 +108,8 @@ TEST_F(BoardTest, ReleasedCellNeverGetsAMineButItsNeighboursMay) {
       PlaceAt(hundredths, c0, r0);
       ASSERT_FALSE(Mined(c0, r0)) << c0 << "," << r0 << " at " << hundredths;
       ASSERT_EQ(Layout().size(), 60u);
-      WalkBlock(static_cast<int8_t>(c0), static_cast<int8_t>(r0), [&](int8_t c, int8_t r) {
-        neighbourMined = neighbourMined || Mined(c, r);
-      });
+      WalkBlock(static_cast<int8_t>(c0), static_cast<int8_t>(r0),
+                [&](int8_t c, int8_t r) { neighbourMined = neighbourMined || Mined(c, r); });
     }
     EXPECT_TRUE(neighbourMined) << "only the released cell itself is kept free";
   }

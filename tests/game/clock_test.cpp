@@ -1,5 +1,6 @@
 // The two status-bar counters and the clock's counting.
 #include "game/clock.h"
+
 #include "game/game_records.h"
 #include "game_fixture.h"
 #include "machine/timing.h"
@@ -29,7 +30,7 @@ TEST_F(ClockTest, MineCounterShowsBlanksAndTheMinusLeftmost) {
   struct Case {
     int minesLeft;
     const char* shown;
-  } cases[] = {{10, "  10"}, {0, "   0"},    {-5, "-  5"},    {-1, "-  1"},
+  } cases[] = {{10, "  10"},   {0, "   0"},     {-5, "-  5"},   {-1, "-  1"},
                {-100, "-100"}, {-1042, "-104"}, {1051, "1051"}, {999, " 999"}};
   for (const Case& k : cases) {
     MinesLeft = static_cast<int16_t>(k.minesLeft);

@@ -54,7 +54,8 @@ class DriverTest : public GameTest {
     if (Returns([] { PlayBranch(); })) return Next::kMenu;
     if (LeaveBoxShown()) return Next::kLeaveBox;
     // A new game waits for its first move: no mine placed yet, all covered.
-    const bool noMines = std::all_of(std::begin(Board), std::end(Board), [](uint8_t b) { return b == 0; });
+    const bool noMines =
+        std::all_of(std::begin(Board), std::end(Board), [](uint8_t b) { return b == 0; });
     if (noMines && Shown() == ShownBoard(GameSettings.height, std::string(GameSettings.width, '#')))
       return Next::kNewGame;
     if (GameOver && CellsLeft == GameSettings.mines) return Next::kWonBoard;
@@ -91,13 +92,18 @@ TEST_F(DriverTest, PlayAgainAnswers) {
     int buttons;  // a click with this mask after the keys, 0 for none
     Next next;
   } cases[] = {
-      {"Enter", {kEnter}, 0, Next::kNewGame},     {"Space", {kSpace}, 0, Next::kNewGame},
-      {"y", {'y'}, 0, Next::kNewGame},            {"Y", {'Y'}, 0, Next::kNewGame},
-      {"left button", {}, 1, Next::kNewGame},     {"Esc", {kEsc}, 0, Next::kMenu},
-      {"n", {'n'}, 0, Next::kMenu},               {"N", {'N'}, 0, Next::kMenu},
-      {"right button", {}, 2, Next::kMenu},       {"middle button", {}, 4, Next::kWonBoard},
-      {"middle and left", {}, 5, Next::kWonBoard},  {"other keys", {'x', 'S', kExtendedKey}, 0,
-                                                    Next::kWonBoard},
+      {"Enter", {kEnter}, 0, Next::kNewGame},
+      {"Space", {kSpace}, 0, Next::kNewGame},
+      {"y", {'y'}, 0, Next::kNewGame},
+      {"Y", {'Y'}, 0, Next::kNewGame},
+      {"left button", {}, 1, Next::kNewGame},
+      {"Esc", {kEsc}, 0, Next::kMenu},
+      {"n", {'n'}, 0, Next::kMenu},
+      {"N", {'N'}, 0, Next::kMenu},
+      {"right button", {}, 2, Next::kMenu},
+      {"middle button", {}, 4, Next::kWonBoard},
+      {"middle and left", {}, 5, Next::kWonBoard},
+      {"other keys", {'x', 'S', kExtendedKey}, 0, Next::kWonBoard},
       {"other key, then no", {'q', 'n'}, 0, Next::kMenu},
   };
   for (const Case& k : cases) {
@@ -139,7 +145,7 @@ TEST_F(DriverTest, EachEditionAnswersYesWithItsOwnLetter) {
       ClickCell(100, 4, 4);
       Keys(500, {static_cast<uint8_t>(e == 0 ? 'J' : 'Y'), static_cast<uint8_t>(letter)});
       EXPECT_EQ(RunPlayBranch(), Next::kNewGame) << kEditions[e] << " " << letter;
-      }
+    }
   }
 }
 
@@ -277,7 +283,7 @@ TEST_F(DriverTest, ClockAcrossTheLeaveBox) {
   };
   for (const Case& k : cases) {
     Restart();
-    UseSettings(16, 13, 35);  // a status bar above the box
+    UseSettings(16, 13, 35);       // a status bar above the box
     ClickCell(500, 4, 4, kRight);  // the clock starts at 0.5 s
     m->Key(2500, 'x');
     if (k.resumed) m->Key(22500, 'n');

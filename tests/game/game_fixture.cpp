@@ -117,8 +117,8 @@ void GameTest::TearDown() {
 
 void GameTest::UseSettings(int width, int height, int mines, bool ranked) {
   GameSettings = BoardSettings{static_cast<uint8_t>(width), static_cast<uint8_t>(height),
-                               static_cast<uint8_t>(ranked ? 10 : 0),
-                               static_cast<uint16_t>(mines), static_cast<uint8_t>(ranked)};
+                               static_cast<uint8_t>(ranked ? 10 : 0), static_cast<uint16_t>(mines),
+                               static_cast<uint8_t>(ranked)};
 }
 
 void GameTest::OpenPlayingScreen(int width, int height, int mines) {
@@ -133,8 +133,8 @@ void GameTest::UseBoard(const BoardPicture& picture) {
   int mines = 0;
   for (const std::string& row : picture) {
     EXPECT_EQ(static_cast<int>(row.size()), width) << "a board picture is a rectangle";
-    mines += static_cast<int>(std::count_if(row.begin(), row.end(),
-                                            [](char k) { return k == '*' || k == 'F'; }));
+    mines += static_cast<int>(
+        std::count_if(row.begin(), row.end(), [](char k) { return k == '*' || k == 'F'; }));
   }
   OpenPlayingScreen(width, height, mines);
   auto at = [&](int c, int r) { return picture[r][c]; };
@@ -207,8 +207,12 @@ void GameTest::WritePicture(const std::string& name) {
 
 // From the board size rather than the field's variables, so that scripts can
 // be written before the game has opened its screen.
-int CellX(int column) { return 320 - 8 * GameSettings.width + 16 * column + 8; }
-int CellY(int row) { return 251 - 8 * GameSettings.height + 16 * row + 8; }
+int CellX(int column) {
+  return 320 - 8 * GameSettings.width + 16 * column + 8;
+}
+int CellY(int row) {
+  return 251 - 8 * GameSettings.height + 16 * row + 8;
+}
 
 char ShownAt(int column, int row) {
   const int left = FieldLeft + 16 * column, top = FieldTop + 16 * row;
@@ -265,7 +269,9 @@ void UseSolidImages() {
   BannerImage = SolidBlock(64, 95, 9);
 }
 
-uint8_t Pixel(int x, int y) { return platform::PixelAt(x, y); }
+uint8_t Pixel(int x, int y) {
+  return platform::PixelAt(x, y);
+}
 
 std::vector<uint8_t> ScreenPixels() {
   const platform::VideoState& v = platform::Video();

@@ -3,6 +3,7 @@
 // answered "no", checking after every move that the counters, the codes,
 // the pointer and the picture of every cell agree.
 #include <random>
+#include <vector>
 
 #include "game/board.h"
 #include "game/game_records.h"
@@ -10,7 +11,6 @@
 #include "game/moves.h"
 #include "game/pointer_tracking.h"
 #include "game_fixture.h"
-#include "platform/machine.h"
 #include "platform/mouse_driver.h"
 #include "screen/image_files.h"
 #include "screen/playing_field.h"
@@ -26,53 +26,63 @@ class SoakTest : public GameTest {
 
   // A cell of the kind asked for, or a random one when there is none.
   std::pair<int, int> PickCell(bool (*wanted)(uint8_t)) {
-    for (int tries = 0; tries < 50; ++tries) {
-      const int c = Below(GameSettings.width), r = Below(GameSettings.height);
-      if (wanted(CellAt(c, r))) return {c, r};
+    std::vector<std::pair<int, int>> cells;
+    for (int c = 0; c < GameSettings.width; ++c) {
+      for (int r = 0; r < GameSettings.height; ++r) {
+        if (wanted(CellAt(c, r))) cells.emplace_back(c, r);
+      }
     }
-    return {Below(GameSettings.width), Below(GameSettings.height)};
+    if (cells.empty()) return {Below(GameSettings.width), Below(GameSettings.height)};
+    return cells[Below(static_cast<int>(cells.size()))];
   }
 
-  // A quick click, held 5 ms.
+  // Script times in polls of 10 microseconds: the games run in little
+  // virtual time, so the picture is seldom presented.
+  static constexpr double kPoll = 0.01;
+
+  // A quick click, held five polls.
   void Click(double t, int x, int y, platform::MouseButton button) {
     m->MoveTo(t, x, y);
     m->Press(t, button);
-    m->Release(t + 5, button);
+    m->Release(t + 5 * kPoll, button);
   }
 
-  // Schedules the input of one move.
+  // Schedules the input of one move: mostly reveals of safe cells, so that
+  // many games are won, and every other kind of move now and then.
   void ScheduleMove(bool firstMove) {
-    const double t = Now() + 1 + Below(5);
+    const double t = Now() + kPoll * (1 + Below(5));
     const int kind = Below(100);
-    auto [c, r] = PickCell(kind < 54 ? IsHiddenSafe : kind < 56 ? IsHidden : IsRevealed);
-    if (firstMove && kind >= 56) std::tie(c, r) = PickCell([](uint8_t) { return true; });
-    if (kind < 56) {
+    auto [c, r] = PickCell(kind < 60 ? IsHiddenSafe : kind < 62 ? IsHidden : IsRevealed);
+    if (firstMove && kind >= 62) std::tie(c, r) = PickCell([](uint8_t) { return true; });
+    if (kind < 62) {
       Click(t, CellX(c), CellY(r), kLeft);
-    } else if (kind < 71) {
+    } else if (kind < 77) {
       // Mostly right flags, now and then a wrong one, and flags taken back.
-      auto [fc, fr] = PickCell(kind < 63 ? IsHiddenMine : kind < 65 ? IsHidden : IsFlagged);
+      auto [fc, fr] = PickCell(kind < 69 ? IsHiddenMine : kind < 71 ? IsHidden : IsFlagged);
       Click(t, CellX(fc), CellY(fr), kRight);
-    } else if (kind < 85) {
-      // Inside or outside the two-tick window.
+    } else if (kind < 81) {
+      // Both buttons up at once, or one after the other inside or outside
+      // the two-tick window (seldom: the window is the slow part of a game).
+      const double gap = Below(4) ? 0 : Below(4) ? kPoll * Below(4000) : 120;
       m->MoveTo(t, CellX(c), CellY(r));
       m->Press(t, kLeft);
-      m->Press(t + 2, kRight);
-      m->Release(t + 8, kLeft);
-      m->Release(t + 8 + (Below(4) == 0 ? 120 : Below(40)), kRight);
+      m->Press(t + 2 * kPoll, kRight);
+      m->Release(t + 8 * kPoll, kLeft);
+      m->Release(t + 8 * kPoll + gap, kRight);
     } else if (kind < 89) {
       Click(t, CellX(c), CellY(r), kMiddle);
-    } else if (kind < 93) {
+    } else if (kind < 98) {
       // Pressed on the board, released below it.
       m->MoveTo(t, CellX(c), CellY(r));
       m->Press(t, kLeft);
-      m->MoveTo(t + 3, CellX(c), CellY(GameSettings.height + Below(2)));
-      m->Release(t + 6, kLeft);
-    } else if (kind < 97) {
+      m->MoveTo(t + 3 * kPoll, CellX(c), CellY(GameSettings.height + Below(2)));
+      m->Release(t + 6 * kPoll, kLeft);
+    } else if (kind < 99) {
       Click(t, CellX(Below(GameSettings.width)), CellY(-1 - Below(2)), kLeft);
-      m->Key(t + 20, 'n');  // the leave box, dismissed
+      m->Key(t + 20 * kPoll, 'n');  // the leave box, dismissed
     } else {
       m->Key(t, 'x');
-      m->Key(t + 10, 'n');
+      m->Key(t + 10 * kPoll, 'n');
     }
   }
 
@@ -120,6 +130,7 @@ class SoakTest : public GameTest {
 };
 
 TEST_F(SoakTest, RandomGamesKeepBoardCountersAndPictureInStep) {
+  m->pollStepNanos = static_cast<uint64_t>(kPoll * 1e6);
   int won = 0, lost = 0;
   for (int game = 0; game < 2000; ++game) {
     const int width = 10 + Below(30), height = 10 + Below(18);
@@ -140,7 +151,6 @@ TEST_F(SoakTest, RandomGamesKeepBoardCountersAndPictureInStep) {
     won += GameOver && CellsLeft == GameSettings.mines;
     lost += GameOver && CellsLeft != GameSettings.mines;
   }
-  printf("won %d lost %d polls %llu presents %llu\n", won, lost, (unsigned long long)platform::PollCount(), (unsigned long long)platform::PresentCount());
   EXPECT_GT(won, 100) << "the games reach every ending";
   EXPECT_GT(lost, 100);
 }

@@ -20,10 +20,18 @@ struct Step {
   double at;
   int a = 0, b = 0;  // cell for kMove, button for kDown/kUp, code for kKey
 };
-Step MoveTo(double at, int c, int r) { return {Step::kMove, at, c, r}; }
-Step Down(double at, platform::MouseButton b) { return {Step::kDown, at, b}; }
-Step Up(double at, platform::MouseButton b) { return {Step::kUp, at, b}; }
-Step KeyAt(double at, int code) { return {Step::kKey, at, code}; }
+Step MoveTo(double at, int c, int r) {
+  return {Step::kMove, at, c, r};
+}
+Step Down(double at, platform::MouseButton b) {
+  return {Step::kDown, at, b};
+}
+Step Up(double at, platform::MouseButton b) {
+  return {Step::kUp, at, b};
+}
+Step KeyAt(double at, int code) {
+  return {Step::kKey, at, code};
+}
 
 struct TrackCase {
   const char* name;
@@ -32,15 +40,13 @@ struct TrackCase {
   Tracked tracked;  // when it returns
   ShownBoard shown;
 };
-void PrintTo(const TrackCase& k, std::ostream* out) { *out << k.name; }
+void PrintTo(const TrackCase& k, std::ostream* out) {
+  *out << k.name;
+}
 
 // A revealed 3 in the middle, one of its mines flagged.
 const BoardPicture kBoard = {
-    "-----",
-    "-*F--",
-    "--o--",
-    "---*-",
-    "-----",
+    "-----", "-*F--", "--o--", "---*-", "-----",
 };
 const ShownBoard kUntouched = {"#####", "##F##", "##3##", "#####", "#####"};
 const ShownBoard kBlockPressed = {"#####", "#.F.#", "#.3.#", "#...#", "#####"};
@@ -48,66 +54,132 @@ const ShownBoard kBlockPressed = {"#####", "#.F.#", "#.3.#", "#...#", "#####"};
 const TrackCase kTrackCases[] = {
     {"SlidingPressFollowsThePointer",
      {MoveTo(10, 0, 0), Down(10, kLeft), MoveTo(60, 1, 0), MoveTo(110, 4, 1)},
-     false, {}, {"#####", "##F#.", "##3##", "#####", "#####"}},
+     false,
+     {},
+     {"#####", "##F#.", "##3##", "#####", "#####"}},
     {"ReleaseActsOnTheCellUnderThePointer",
      {MoveTo(10, 0, 0), Down(10, kLeft), MoveTo(60, 1, 0), MoveTo(110, 4, 1), Up(150, kLeft)},
-     true, {4, 1, 1}, {"#####", "##F#.", "##3##", "#####", "#####"}},
+     true,
+     {4, 1, 1},
+     {"#####", "##F#.", "##3##", "#####", "#####"}},
     {"LeftPressOnFlagShowsNothing", {MoveTo(10, 2, 1), Down(10, kLeft)}, false, {}, kUntouched},
-    {"LeftPressOnRevealedShowsNothing", {MoveTo(10, 2, 2), Down(10, kLeft)}, false, {},
+    {"LeftPressOnRevealedShowsNothing", {MoveTo(10, 2, 2), Down(10, kLeft)}, false, {}, kUntouched},
+    {"RightPressShowsAFlag",
+     {MoveTo(10, 0, 4), Down(10, kRight), Up(80, kRight)},
+     true,
+     {0, 4, 2},
+     {"#####", "##F##", "##3##", "#####", "F####"}},
+    {"RightPressOnFlagShowsNothing",
+     {MoveTo(10, 2, 1), Down(10, kRight), Up(80, kRight)},
+     true,
+     {2, 1, 2},
      kUntouched},
-    {"RightPressShowsAFlag", {MoveTo(10, 0, 4), Down(10, kRight), Up(80, kRight)}, true,
-     {0, 4, 2}, {"#####", "##F##", "##3##", "#####", "F####"}},
-    {"RightPressOnFlagShowsNothing", {MoveTo(10, 2, 1), Down(10, kRight), Up(80, kRight)}, true,
-     {2, 1, 2}, kUntouched},
     {"ChordPressOnRevealedNumber",
-     {MoveTo(10, 2, 2), Down(10, kLeft), Down(30, kRight)}, false, {}, kBlockPressed},
+     {MoveTo(10, 2, 2), Down(10, kLeft), Down(30, kRight)},
+     false,
+     {},
+     kBlockPressed},
     {"ChordPressOnFlagShowsNothing",
-     {MoveTo(10, 2, 1), Down(10, kLeft), Down(30, kRight)}, false, {}, kUntouched},
+     {MoveTo(10, 2, 1), Down(10, kLeft), Down(30, kRight)},
+     false,
+     {},
+     kUntouched},
     {"BothButtonsUpTogether",
      {MoveTo(10, 2, 2), Down(10, kLeft), Down(30, kRight), Up(100, kLeft), Up(100, kRight)},
-     true, {2, 2, 3}, kBlockPressed},
+     true,
+     {2, 2, 3},
+     kBlockPressed},
     {"ChordPressSlidesAsABlock",
-     {MoveTo(10, 2, 2), Down(10, kLeft), Down(30, kRight), MoveTo(80, 0, 4)}, false, {},
+     {MoveTo(10, 2, 2), Down(10, kLeft), Down(30, kRight), MoveTo(80, 0, 4)},
+     false,
+     {},
      {"#####", "##F##", "##3##", "..###", "..###"}},
-    {"MiddlePressesTheBlock", {MoveTo(10, 2, 2), Down(10, kMiddle), Up(90, kMiddle)}, true,
-     {2, 2, 4}, kBlockPressed},
+    {"MiddlePressesTheBlock",
+     {MoveTo(10, 2, 2), Down(10, kMiddle), Up(90, kMiddle)},
+     true,
+     {2, 2, 4},
+     kBlockPressed},
     {"MiddleJoiningTakesThePressAway",
-     {MoveTo(10, 0, 0), Down(10, kLeft), Down(60, kMiddle)}, false, {}, kUntouched},
+     {MoveTo(10, 0, 0), Down(10, kLeft), Down(60, kMiddle)},
+     false,
+     {},
+     kUntouched},
     {"MiddleJoiningStopsReadingThePointer",
-     {MoveTo(10, 0, 0), Down(10, kLeft), Down(60, kMiddle), MoveTo(100, 4, 4)}, false, {},
+     {MoveTo(10, 0, 0), Down(10, kLeft), Down(60, kMiddle), MoveTo(100, 4, 4)},
+     false,
+     {},
      kUntouched},
     {"AfterTheMiddleThePressComesBackOnlyOnAnotherCell",
-     {MoveTo(10, 0, 0), Down(10, kLeft), Down(60, kMiddle), Up(120, kMiddle)}, false, {},
+     {MoveTo(10, 0, 0), Down(10, kLeft), Down(60, kMiddle), Up(120, kMiddle)},
+     false,
+     {},
      kUntouched},
     {"AfterTheMiddleReleaseRevealsTheLastCellRead",
      {MoveTo(10, 0, 0), Down(10, kLeft), Down(60, kMiddle), Up(120, kMiddle), Up(200, kLeft)},
-     true, {0, 0, 1}, kUntouched},
+     true,
+     {0, 0, 1},
+     kUntouched},
     {"AfterTheMiddleMovingOnPressesAgain",
      {MoveTo(10, 0, 0), Down(10, kLeft), Down(60, kMiddle), Up(120, kMiddle), MoveTo(200, 0, 3),
       Up(260, kLeft)},
-     true, {0, 3, 1}, {"#####", "##F##", "##3##", ".####", "#####"}},
-    // When the middle alone turns straight into one button, the block is given
-    // back and only the new press shows.
+     true,
+     {0, 3, 1},
+     {"#####", "##F##", "##3##", ".####", "#####"}},
+    // When the middle alone turns into one button, the block is given back and
+    // only the new press shows. Whether a poll sees the middle and the new
+    // button together depends on where the change falls between two polls:
+    // both phases are played.
     {"MiddleTurningIntoLeftGivesTheBlockBack",
      {MoveTo(10, 2, 2), Down(10, kMiddle), MoveTo(60, 1, 3), Down(100, kLeft), Up(100, kMiddle)},
-     false, {}, {"#####", "##F##", "##3##", "#.###", "#####"}},
+     false,
+     {},
+     {"#####", "##F##", "##3##", "#.###", "#####"}},
     {"MiddleTurningIntoRightGivesTheBlockBack",
      {MoveTo(10, 2, 2), Down(10, kMiddle), MoveTo(60, 1, 3), Down(100, kRight), Up(100, kMiddle),
       Up(150, kRight)},
-     true, {1, 3, 2}, {"#####", "##F##", "##3##", "#F###", "#####"}},
+     true,
+     {1, 3, 2},
+     {"#####", "##F##", "##3##", "#F###", "#####"}},
+    {"MiddleTurningIntoLeftGivesTheBlockBackOtherPhase",
+     {MoveTo(10, 2, 2), Down(10, kMiddle), MoveTo(60, 1, 3), Down(101, kLeft), Up(101, kMiddle)},
+     false,
+     {},
+     {"#####", "##F##", "##3##", "#.###", "#####"}},
+    {"MiddleTurningIntoRightGivesTheBlockBackOtherPhase",
+     {MoveTo(10, 2, 2), Down(10, kMiddle), MoveTo(60, 1, 3), Down(101, kRight), Up(101, kMiddle),
+      Up(150, kRight)},
+     true,
+     {1, 3, 2},
+     {"#####", "##F##", "##3##", "#F###", "#####"}},
     {"PressOnBoardReleasedOffIt",
-     {MoveTo(10, 4, 3), Down(10, kLeft), MoveTo(60, 7, 3), Up(100, kLeft)}, true, {7, 3, 1},
+     {MoveTo(10, 4, 3), Down(10, kLeft), MoveTo(60, 7, 3), Up(100, kLeft)},
+     true,
+     {7, 3, 1},
      kUntouched},
-    {"StatusBarClick", {MoveTo(10, 1, -1), Down(10, kLeft), Up(50, kLeft)}, true, {1, -1, 1},
+    {"StatusBarClick",
+     {MoveTo(10, 1, -1), Down(10, kLeft), Up(50, kLeft)},
+     true,
+     {1, -1, 1},
      kUntouched},
-    {"StatusBarUpperBandRightClick", {MoveTo(10, 3, -2), Down(10, kRight), Up(50, kRight)}, true,
-     {3, -2, 2}, kUntouched},
-    {"LeftOfTheBoard", {MoveTo(10, -1, 2), Down(10, kLeft), Up(50, kLeft)}, true, {-1, 2, 1},
+    {"StatusBarUpperBandRightClick",
+     {MoveTo(10, 3, -2), Down(10, kRight), Up(50, kRight)},
+     true,
+     {3, -2, 2},
      kUntouched},
-    {"KeyBeforeAnyButtonEndsAtOnce", {KeyAt(10, 'x'), MoveTo(20, 0, 0), Down(20, kLeft)}, true,
-     {99, 99, 0}, kUntouched},
+    {"LeftOfTheBoard",
+     {MoveTo(10, -1, 2), Down(10, kLeft), Up(50, kLeft)},
+     true,
+     {-1, 2, 1},
+     kUntouched},
+    {"KeyBeforeAnyButtonEndsAtOnce",
+     {KeyAt(10, 'x'), MoveTo(20, 0, 0), Down(20, kLeft)},
+     true,
+     {99, 99, 0},
+     kUntouched},
     {"KeyDuringAPressWaits",
-     {MoveTo(10, 0, 4), Down(10, kLeft), KeyAt(40, 'x'), Up(90, kLeft)}, true, {0, 4, 1},
+     {MoveTo(10, 0, 4), Down(10, kLeft), KeyAt(40, 'x'), Up(90, kLeft)},
+     true,
+     {0, 4, 1},
      {"#####", "##F##", "##3##", "#####", ".####"}},
 };
 
@@ -225,7 +297,8 @@ TEST_F(GameTest, FlagSetAfterTheMiddleButtonJoinedIsDrawn) {
   const Tracked t = Track(true);
   ASSERT_EQ(t, (Tracked{0, 4, 2}));
   EXPECT_EQ(ShownAt(0, 4), '#') << "the press look is gone";
-  ApplyMove(static_cast<int8_t>(t.column), static_cast<int8_t>(t.row), static_cast<uint8_t>(t.move));
+  ApplyMove(static_cast<int8_t>(t.column), static_cast<int8_t>(t.row),
+            static_cast<uint8_t>(t.move));
   EXPECT_GE(CellAt(0, 4), 40);
   EXPECT_EQ(ShownAt(0, 4), 'F');
 }

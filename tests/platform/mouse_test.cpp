@@ -3,6 +3,7 @@
 
 #include "machine/keyboard.h"
 #include "machine/mouse.h"
+#include "machine/timing.h"
 #include "platform/mouse_driver.h"
 #include "platform/scripted/scripted_backend.h"
 #include "platform/video.h"
@@ -93,6 +94,39 @@ TEST(Mouse, QuickClickIsSeenAsPressThenReleaseAtItsPosition) {
   MouseRead(x, y);
   EXPECT_EQ(x, 400);
   EXPECT_EQ(y, 300);
+}
+
+// A loop that polls the keyboard and the clock between its button readings
+// (as the play-again wait does) still sees a quick click pressed, once.
+TEST(Mouse, QuickClickIsNotLostBetweenOtherPolls) {
+  for (int phase = 0; phase < 3; ++phase) {
+    ScriptedMachine m;
+    m->Click(5, 10, 10, kLeft);
+    m->Key(200, 'k');
+    for (int i = 0; i < phase; ++i) KeyWaiting();
+    int pressedReadings = 0;
+    uint8_t last = 0;
+    while (!KeyWaiting()) {
+      CurrentSecond();
+      uint8_t b = MouseButtons();
+      if (b == 1 && last == 0) ++pressedReadings;
+      last = b;
+    }
+    EXPECT_EQ(pressedReadings, 1) << "phase " << phase;
+    EXPECT_EQ(last, 0);
+  }
+}
+
+// A loop that only reads keys is not held up by clicks it never looks at.
+TEST(Mouse, KeysAfterAClickReachALoopThatNeverReadsTheMouse) {
+  ScriptedMachine m;
+  m->Click(0, 10, 10, kRight);
+  m->Click(0, 10, 10, kLeft);
+  m->Type(0, "ab");
+  EXPECT_EQ(ReadKeyChar(), 'a');
+  EXPECT_EQ(ReadKeyChar(), 'b');
+  EXPECT_EQ(MouseReleases(0), 1);
+  EXPECT_EQ(MouseReleases(1), 1);
 }
 
 TEST(Mouse, PositionIsInPixelsOfTheCurrentMode) {

@@ -82,7 +82,10 @@ void Plan::Schedule(platform::ScriptedBackend& machine) const {
   }
 }
 
-GameRun::GameRun(const char* edition) { FreshRecords(edition); }
+GameRun::GameRun(const char* edition, SavedFiles saved) {
+  if (saved == SavedFiles::kForget) ForgetSavedFiles();
+  FreshRecords(edition);
+}
 
 RunEnd GameRun::Play(const Plan& plan, double graceMs) {
   plan.Schedule(machine());

@@ -48,11 +48,14 @@ enum class RunEnd : uint8_t {
   kExited,           // the program stopped with an exit code
 };
 
-// A fresh machine and fresh game records for one run of one edition; the
-// screen stays readable after the run until the next one starts.
+enum class SavedFiles : uint8_t { kForget, kKeep };
+
+// A fresh machine and fresh game records for one run of one edition, as a
+// first run unless the saved files of the run before are kept. The screen
+// stays readable after the run until the next one starts.
 class GameRun {
  public:
-  explicit GameRun(const char* edition);
+  explicit GameRun(const char* edition, SavedFiles saved = SavedFiles::kForget);
   // Runs the program with the plan's input. The script counts as used up
   // `graceMs` after its last input.
   RunEnd Play(const Plan& plan, double graceMs = 2000);
@@ -62,5 +65,5 @@ class GameRun {
   platform::ScriptedMachine machine_;
 };
 
-// The saved files back to none, so that every run starts as a first run.
+// The saved files of the current directory back to none.
 void ForgetSavedFiles();

@@ -90,6 +90,7 @@ void PictureScaler::Prepare(int width, int height, const PictureRect& picture) {
   targetHeight_ = picture.height;
   columns_ = AxisTaps(width, picture.width);
   columnFactor_ = picture.width % width == 0 ? picture.width / width : 0;
+  rowFactor_ = picture.height % height == 0 ? picture.height / height : 0;
   rows_ = AxisTaps(height, picture.height);
   packed_.resize(static_cast<size_t>(width));
   for (auto& row : scaled_) row.resize(static_cast<size_t>(picture.width));
@@ -125,26 +126,55 @@ int PictureScaler::ScaledRow(const uint8_t* rgb, int sourceRow, int keep,
   return slot;
 }
 
+bool PictureScaler::Fits(int width, int height, const Surface32& surface,
+                         const PictureRect& picture) {
+  return width > 0 && height > 0 && picture.width > 0 && picture.height > 0 && picture.x >= 0 &&
+         picture.y >= 0 && picture.x + picture.width <= surface.width &&
+         picture.y + picture.height <= surface.height;
+}
+
 void PictureScaler::Draw(const uint8_t* rgb, int width, int height, const Surface32& surface,
                          const PictureRect& picture, const PixelLayout& layout) {
   const uint32_t black = layout.fixedBits;
-  const int right = picture.x + picture.width;
-  const int bottom = picture.y + picture.height;
-  if (width <= 0 || height <= 0 || picture.width <= 0 || picture.height <= 0 || picture.x < 0 ||
-      picture.y < 0 || right > surface.width || bottom > surface.height) {
+  if (!rgb || !Fits(width, height, surface, picture)) {
     FillRect(surface, 0, 0, surface.width, surface.height, black);
     return;
   }
-  Prepare(width, height, picture);
-  scaledRow_[0] = scaledRow_[1] = -1;  // a new picture
+  const int right = picture.x + picture.width;
+  const int bottom = picture.y + picture.height;
   FillRect(surface, 0, 0, surface.width, picture.y, black);
   FillRect(surface, 0, bottom, surface.width, surface.height - bottom, black);
   FillRect(surface, 0, picture.y, picture.x, picture.height, black);
   FillRect(surface, right, picture.y, surface.width - right, picture.height, black);
-  for (int y = 0; y < picture.height; ++y) {
+  DrawRows(rgb, width, height, surface, picture, layout, 0, height - 1);
+}
+
+SurfaceRows PictureScaler::DrawRows(const uint8_t* rgb, int width, int height,
+                                    const Surface32& surface, const PictureRect& picture,
+                                    const PixelLayout& layout, int firstSourceRow,
+                                    int lastSourceRow) {
+  if (!rgb || !Fits(width, height, surface, picture)) return SurfaceRows{};
+  Prepare(width, height, picture);
+  scaledRow_[0] = scaledRow_[1] = -1;  // a new picture
+  auto shows = [&](int y) {
+    const Tap& t = rows_[y];
+    return (t.first >= firstSourceRow && t.first <= lastSourceRow) ||
+           (t.secondWeight != 0 && t.second >= firstSourceRow && t.second <= lastSourceRow);
+  };
+  // Rows go down the picture in order, so those showing the lines are one band.
+  int top = 0;
+  while (top < picture.height && !shows(top)) ++top;
+  int bottom = picture.height - 1;
+  while (bottom >= top && !shows(bottom)) --bottom;
+  const bool identity = columnFactor_ == 1 && rowFactor_ == 1;
+  for (int y = top; y <= bottom; ++y) {
     const Tap& t = rows_[y];
     uint32_t* out =
         surface.pixels + static_cast<size_t>(picture.y + y) * surface.pitchPixels + picture.x;
+    if (identity) {
+      PackRow(rgb + static_cast<size_t>(y) * width * 3, out, width, layout);
+      continue;
+    }
     const int firstSlot = ScaledRow(rgb, t.first, -1, layout);
     const uint32_t* a = scaled_[firstSlot].data();
     if (t.secondWeight == 0) {
@@ -154,6 +184,8 @@ void PictureScaler::Draw(const uint8_t* rgb, int width, int height, const Surfac
     const uint32_t* b = scaled_[ScaledRow(rgb, t.second, firstSlot, layout)].data();
     for (int x = 0; x < picture.width; ++x) out[x] = Blend(a[x], b[x], t.secondWeight);
   }
+  if (bottom < top) return SurfaceRows{};
+  return SurfaceRows{picture.y + top, bottom - top + 1};
 }
 
 }  // namespace platform

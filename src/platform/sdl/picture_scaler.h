@@ -28,12 +28,24 @@ struct Surface32 {
   int pitchPixels = 0;  // pixels from one row to the next
 };
 
+// A band of surface rows: `count` rows from `first`.
+struct SurfaceRows {
+  int first = 0;
+  int count = 0;
+};
+
 class PictureScaler {
  public:
   // Draws a width x height picture (3 bytes a pixel) into `picture` of the
-  // surface and paints the rest of the surface black.
+  // surface and paints the rest of the surface black (all of it when there is
+  // no picture or it does not fit).
   void Draw(const uint8_t* rgb, int width, int height, const Surface32& surface,
             const PictureRect& picture, const PixelLayout& layout);
+  // Draws again only the surface rows that show picture rows first..last
+  // (the rest stays as drawn before) and returns them.
+  SurfaceRows DrawRows(const uint8_t* rgb, int width, int height, const Surface32& surface,
+                       const PictureRect& picture, const PixelLayout& layout, int firstSourceRow,
+                       int lastSourceRow);
 
  private:
   // One output pixel along an axis: a blend of two neighbouring source pixels.
@@ -43,6 +55,7 @@ class PictureScaler {
     uint32_t secondWeight = 0;  // out of 256
   };
   static std::vector<Tap> AxisTaps(int source, int target);
+  static bool Fits(int width, int height, const Surface32& surface, const PictureRect& picture);
   void Prepare(int width, int height, const PictureRect& picture);
   // The slot holding source row `sourceRow` scaled across; a row scaled anew
   // never goes into slot `keep`.
@@ -54,6 +67,7 @@ class PictureScaler {
   int targetHeight_ = 0;
   std::vector<Tap> columns_;
   int columnFactor_ = 0;  // the whole factor across, 0 when filtered
+  int rowFactor_ = 0;     // the same down
   std::vector<Tap> rows_;
   std::vector<uint32_t> packed_;  // one source row in the surface's layout
   // The last two horizontally scaled source rows, by source row number.

@@ -8,10 +8,12 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/cp437.h"
 #include "platform/power_switch.h"
+#include "platform/sdl/sdl_input.h"
 
 namespace platform {
 namespace {
@@ -19,6 +21,8 @@ namespace {
 constexpr uint64_t kNanosPerSecond = 1000000000ull;
 constexpr int kSmallestWindowWidth = 160;
 constexpr int kSmallestWindowHeight = 120;
+constexpr uint64_t kPumpIntervalNanos = 250000;       // 0.25 ms
+constexpr uint64_t kHousekeepingNanos = 1000000000ull;  // 1 s
 
 uint64_t ClockNanos(clockid_t clock) {
   timespec ts{};
@@ -79,57 +83,88 @@ void SdlBackend::OpenScreen(const char* title) {
   if (!window_) return;
   SDL_SetWindowMinimumSize(window_, kSmallestWindowWidth, kSmallestWindowHeight);
   SDL_GetWindowSize(window_, &view_.width, &view_.height);
+  x11_.Attach(window_);
   cursorShown_ = true;
   SetCursorShown(false);
   SDL_StartTextInput();
-  ShowLastFrame();
+  // Nothing is drawn until the first frame: filling a new window surface
+  // costs as much as the first present, which follows at once.
 }
 
 void SdlBackend::CloseScreen() {
   if (!window_) return;
   SDL_StopTextInput();
   SetCursorShown(true);
+  x11_.Detach();
   SDL_DestroyWindow(window_);
   window_ = nullptr;
   view_ = WindowView{};
   lastFrame_.clear();
   lastWidth_ = lastHeight_ = 0;
+  drawnWidth_ = drawnHeight_ = 0;
   if (convert_) SDL_FreeSurface(convert_);
   convert_ = nullptr;
 }
 
 void SdlBackend::Present(const ComposedFrame& frame) {
   if (!window_ || !frame.rgb || frame.width <= 0 || frame.height <= 0) return;
-  lastFrame_.assign(frame.rgb, frame.rgb + static_cast<size_t>(frame.width) * frame.height * 3);
-  lastWidth_ = frame.width;
-  lastHeight_ = frame.height;
-  ShowLastFrame();
+  const size_t rowBytes = static_cast<size_t>(frame.width) * 3;
+  if (frame.width != lastWidth_ || frame.height != lastHeight_ || lastFrame_.empty()) {
+    lastFrame_.assign(frame.rgb, frame.rgb + rowBytes * frame.height);
+    lastWidth_ = frame.width;
+    lastHeight_ = frame.height;
+    ShowLastFrame();
+    return;
+  }
+  // Most frames change a few lines (a cell, a digit): only those are drawn
+  // and sent to the display.
+  int first = -1;
+  int last = -1;
+  for (int y = 0; y < frame.height; ++y) {
+    if (std::memcmp(frame.rgb + y * rowBytes, lastFrame_.data() + y * rowBytes, rowBytes) != 0) {
+      if (first < 0) first = y;
+      last = y;
+    }
+  }
+  if (first < 0) return;
+  std::memcpy(lastFrame_.data() + first * rowBytes, frame.rgb + first * rowBytes,
+              (last - first + 1) * rowBytes);
+  ShowRows(first, last);
 }
 
-void SdlBackend::DrawInto(SDL_Surface* surface) {
+bool SdlBackend::DrawInto(SDL_Surface* surface, int firstRow, int lastRow, SurfaceRows& drawn) {
   const SDL_PixelFormat* f = surface->format;
   PixelLayout layout;
   layout.redShift = f->Rshift;
   layout.greenShift = f->Gshift;
   layout.blueShift = f->Bshift;
   layout.fixedBits = f->Amask;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
   Surface32 target;
   target.pixels = static_cast<uint32_t*>(surface->pixels);
   target.width = surface->w;
   target.height = surface->h;
   target.pitchPixels = surface->pitch / 4;
-  const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
-  scaler_.Draw(lastFrame_.empty() ? nullptr : lastFrame_.data(), lastWidth_, lastHeight_, target,
-               PictureRectIn(surface->w, surface->h), layout);
-  if (locked) SDL_UnlockSurface(surface);
+  const PictureRect picture = PictureRectIn(surface->w, surface->h);
+  const uint8_t* rgb = lastFrame_.empty() ? nullptr : lastFrame_.data();
+  if (firstRow < 0) {
+    scaler_.Draw(rgb, lastWidth_, lastHeight_, target, picture, layout);
+    drawn = SurfaceRows{0, surface->h};
+  } else {
+    drawn = scaler_.DrawRows(rgb, lastWidth_, lastHeight_, target, picture, layout, firstRow,
+                             lastRow);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return true;
 }
 
 void SdlBackend::ShowLastFrame() {
-  if (!window_) return;
+  if (!window_ || lastFrame_.empty()) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return;
+  SurfaceRows drawn;
   if (IsRgb32(surface->format)) {
-    DrawInto(surface);
+    if (!DrawInto(surface, -1, -1, drawn)) return;
   } else {
     if (convert_ && (convert_->w != surface->w || convert_->h != surface->h)) {
       SDL_FreeSurface(convert_);
@@ -139,11 +174,26 @@ void SdlBackend::ShowLastFrame() {
       convert_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
                                                 SDL_PIXELFORMAT_XRGB8888);
     }
-    if (!convert_) return;
-    DrawInto(convert_);
+    if (!convert_ || !DrawInto(convert_, -1, -1, drawn)) return;
     SDL_BlitSurface(convert_, nullptr, surface, nullptr);
   }
+  drawnWidth_ = surface->w;
+  drawnHeight_ = surface->h;
   SDL_UpdateWindowSurface(window_);
+}
+
+void SdlBackend::ShowRows(int firstRow, int lastRow) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  // A surface SDL made anew (the window changed size) holds nothing yet.
+  if (!surface || !IsRgb32(surface->format) || surface->w != drawnWidth_ ||
+      surface->h != drawnHeight_) {
+    ShowLastFrame();
+    return;
+  }
+  SurfaceRows drawn;
+  if (!DrawInto(surface, firstRow, lastRow, drawn) || drawn.count == 0) return;
+  const SDL_Rect band{0, drawn.first, surface->w, drawn.count};
+  SDL_UpdateWindowSurfaceRects(window_, &band, 1);
 }
 
 void SdlBackend::SetCursorShown(bool shown) {
@@ -152,14 +202,14 @@ void SdlBackend::SetCursorShown(bool shown) {
   cursorShown_ = shown;
 }
 
-void SdlBackend::ApplyDrain(const DrainResult& result) {
+void SdlBackend::ApplyDrain(bool showAgain, int fullscreenToggles, int pointerOverPicture) {
   if (!window_) return;
-  for (int i = 0; i < result.fullscreenToggles; ++i) {
+  for (int i = 0; i < fullscreenToggles; ++i) {
     SDL_SetWindowFullscreen(window_, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
   // The host's arrow stays off the picture, where the game draws its own.
-  if (result.pointerOverPicture >= 0) SetCursorShown(result.pointerOverPicture == 0);
-  if (result.showAgain) ShowLastFrame();
+  if (pointerOverPicture >= 0) SetCursorShown(pointerOverPicture == 0);
+  if (showAgain) ShowLastFrame();
 }
 
 bool SdlBackend::Fullscreen() const {
@@ -184,10 +234,22 @@ TimeOfDay SdlBackend::LocalTime() {
 }
 
 void SdlBackend::PollEvents(InputQueue& queue) {
-  beep_.CloseWhenPlayed(NowNanos());
+  const uint64_t now = NowNanos();
+  beep_.CloseWhenPlayed(now);
   if (video_ != VideoStart::kReady) return;
-  SDL_PumpEvents();
-  ApplyDrain(DrainSdlEvents(queue, view_));
+  // The game polls in bursts of a few calls a few microseconds apart; asking
+  // the display connection once per burst is enough and spares the system
+  // calls that would make up most of an idle game's processor time.
+  if (now - lastPump_ >= kPumpIntervalNanos) {
+    SDL_PumpEvents();
+    lastPump_ = lastHousekeeping_ = now;
+  }
+  TakeEvents(queue);
+}
+
+void SdlBackend::TakeEvents(InputQueue& queue) {
+  const DrainResult r = DrainSdlEvents(queue, view_);
+  ApplyDrain(r.showAgain, r.fullscreenToggles, r.pointerOverPicture);
 }
 
 void SdlBackend::WaitEvents(InputQueue& queue, uint64_t deadlineNanos) {
@@ -199,11 +261,28 @@ void SdlBackend::WaitEvents(InputQueue& queue, uint64_t deadlineNanos) {
     return;
   }
   const uint64_t now = NowNanos();
-  if (now < deadlineNanos) {
-    const uint64_t ms = (deadlineNanos - now + 999999) / 1000000;
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<uint64_t>(ms, INT_MAX)));
+  const int ms = now < deadlineNanos ? static_cast<int>(std::min<uint64_t>(
+                                           (deadlineNanos - now + 999999) / 1000000, INT_MAX))
+                                     : 0;
+  if (x11_.Attached()) {
+    // Nothing arrived means there is nothing to pump; SDL still gets a pump
+    // now and then for its own housekeeping.
+    const bool queued =
+        SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+    const bool input = queued || x11_.WaitForInput(ms);
+    const uint64_t woke = NowNanos();
+    if (input || woke - lastHousekeeping_ >= kHousekeepingNanos) {
+      SDL_PumpEvents();
+      lastHousekeeping_ = woke;
+    }
+    lastPump_ = woke;
+  } else {
+    // Pumps the display connection itself before and after it waits.
+    SDL_WaitEventTimeout(nullptr, ms);
+    lastPump_ = NowNanos();
   }
-  PollEvents(queue);
+  beep_.CloseWhenPlayed(lastPump_);
+  TakeEvents(queue);
 }
 
 void SdlBackend::SleepUntil(uint64_t deadlineNanos) {

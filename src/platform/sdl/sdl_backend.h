@@ -21,8 +21,9 @@
 
 #include "platform/backend.h"
 #include "platform/sdl/beep_sound.h"
+#include "platform/sdl/display_connection.h"
 #include "platform/sdl/picture_scaler.h"
-#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/window_geometry.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -61,19 +62,28 @@ class SdlBackend final : public Backend {
   enum class VideoStart : uint8_t { kNotTried, kReady, kFailed };
 
   void ShowLastFrame();
-  void DrawInto(SDL_Surface* surface);
-  void ApplyDrain(const DrainResult& result);
+  void ShowRows(int firstRow, int lastRow);
+  // Draws the last frame into a 32-bit surface: all of it when firstRow < 0,
+  // else the rows showing frame rows firstRow..lastRow.
+  bool DrawInto(SDL_Surface* surface, int firstRow, int lastRow, SurfaceRows& drawn);
+  void ApplyDrain(bool showAgain, int fullscreenToggles, int pointerOverPicture);
   void SetCursorShown(bool shown);
+  void TakeEvents(InputQueue& queue);
   void ShutDown();
 
   VideoStart video_ = VideoStart::kNotTried;
   SDL_Window* window_ = nullptr;
   WindowView view_;
   bool cursorShown_ = false;
+  uint64_t lastPump_ = 0;          // when the display connection was last read
+  uint64_t lastHousekeeping_ = 0;  // when SDL last pumped
+  DisplayConnection x11_;
   // The last frame shown, kept to draw again after a resize or an expose.
   std::vector<uint8_t> lastFrame_;
   int lastWidth_ = 0;
   int lastHeight_ = 0;
+  int drawnWidth_ = 0;  // the window surface's size when last drawn whole
+  int drawnHeight_ = 0;
   PictureScaler scaler_;
   SDL_Surface* convert_ = nullptr;  // for window surfaces that are not 32-bit RGB
   BeepSound beep_;

@@ -33,12 +33,6 @@ KeyAction TranslateKeyDown(SDL_Keycode key, uint16_t modifiers, bool repeat);
 // lacks is left out. Returns how many codes were written (at most capacity).
 int TextKeystrokes(const char* utf8, uint8_t* codes, int capacity);
 
-// The window as the input sees it: its size in window coordinates.
-struct WindowView {
-  int width = 0;
-  int height = 0;
-};
-
 struct DrainResult {
   bool showAgain = false;     // exposed or resized: the picture must be drawn again
   int fullscreenToggles = 0;  // Alt+Enter presses

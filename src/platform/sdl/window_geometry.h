@@ -23,6 +23,12 @@ PictureRect PictureRectIn(int windowWidth, int windowHeight);
 // and at least 1.
 int DefaultWindowScale(int desktopWidth, int desktopHeight);
 
+// The window as the input sees it: its size in window coordinates.
+struct WindowView {
+  int width = 0;
+  int height = 0;
+};
+
 struct PicturePoint {
   double x = 0;
   double y = 0;
