@@ -295,11 +295,12 @@ void MeasureClicks(Display* d, Window window, const XTest& xtest, double gapMs) 
     }
     if (pressedAt) delays.push_back((pressedAt - t0) / 1e6);
   }
-  std::printf("click (release %.0f ms after the press) to changed pixels: median %.2f ms, 90%% "
-              "%.2f ms, max %.2f ms; %zu of %d presses seen by the loop\n",
-              gapMs, Median(delays), Percentile(delays, 0.9),
-              delays.empty() ? 0.0 : *std::max_element(delays.begin(), delays.end()),
-              delays.size(), kClicks);
+  std::printf(
+      "click (release %.0f ms after the press) to changed pixels: median %.2f ms, 90%% "
+      "%.2f ms, max %.2f ms; %zu of %d presses seen by the loop\n",
+      gapMs, Median(delays), Percentile(delays, 0.9),
+      delays.empty() ? 0.0 : *std::max_element(delays.begin(), delays.end()), delays.size(),
+      kClicks);
 }
 
 void MeasureClicks(Display* d, Window window) {
@@ -352,15 +353,13 @@ int End(const Child& c) {
 
 // Milliseconds from starting the process to its first picture on the screen
 // (the window opens centred, so its middle is the screen's).
-double TimeToFirstPicture(Display* d, const Child& c, uint64_t launched, int screenW,
-                          int screenH) {
+double TimeToFirstPicture(Display* d, uint64_t launched, int screenW, int screenH) {
   const Rgb red{170, 0, 0};  // palette index 4 of the default palette
   while (Now() - launched < 5000000000ull) {
     if (PixelAt(d, DefaultRootWindow(d), screenW / 2, screenH / 2) == red) {
       return (Now() - launched) / 1e6;
     }
   }
-  (void)c;
   return -1;
 }
 
@@ -373,17 +372,18 @@ void MeasureStartUp(const char* self, int screenW, int screenH) {
   for (int run = 0; run < 15; ++run) {
     const uint64_t launched = Now();
     const Child c = Launch(self, "--child-start");
-    toPicture.push_back(TimeToFirstPicture(d, c, launched, screenW, screenH));
+    toPicture.push_back(TimeToFirstPicture(d, launched, screenW, screenH));
     toPresent.push_back(std::atof(ChildLines(c.lines).Next("started").c_str()));
     End(c);
     close(c.lines);
     SleepMs(100);
   }
-  std::printf("start to first picture, %dx window (%d runs): median %.1f ms from process start "
-              "(read back from the server; fastest %.1f), %.1f ms from main() to the first "
-              "present\n",
-              screenW >= 1440 ? 2 : 1, static_cast<int>(toPicture.size()), Median(toPicture),
-              *std::min_element(toPicture.begin(), toPicture.end()), Median(toPresent));
+  std::printf(
+      "start to first picture, %dx window (%d runs): median %.1f ms from process start "
+      "(read back from the server; fastest %.1f), %.1f ms from main() to the first "
+      "present\n",
+      screenW >= 1440 ? 2 : 1, static_cast<int>(toPicture.size()), Median(toPicture),
+      *std::min_element(toPicture.begin(), toPicture.end()), Median(toPresent));
   XCloseDisplay(d);
 }
 
@@ -417,9 +417,10 @@ int RunParent(const char* self) {
     int scale = 0, lines200 = 0;
     double median = 0, p90 = 0, cell = 0, compose = 0;
     p >> scale >> lines200 >> median >> p90 >> cell >> compose;
-    std::printf("present at %dx, 640x%d mode: whole frame changed median %.3f ms (90%% %.3f ms), "
-                "one cell changed %.3f ms; composing the frame %.3f ms more\n",
-                scale, lines200, median, p90, cell, compose);
+    std::printf(
+        "present at %dx, 640x%d mode: whole frame changed median %.3f ms (90%% %.3f ms), "
+        "one cell changed %.3f ms; composing the frame %.3f ms more\n",
+        scale, lines200, median, p90, cell, compose);
   }
   child.Next("loop");
   SleepMs(1000);

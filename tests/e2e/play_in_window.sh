@@ -24,7 +24,7 @@ declare -A vga=(
 )
 for e in en es de fr ca; do
   set +e
-  out="$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$build/game-$e")"
+  out="$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$build/game-$e")"
   code=$?
   set -e
   [ "$code" -eq 1 ] || fail "game-$e without display: exit code $code"

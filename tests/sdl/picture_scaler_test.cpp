@@ -50,9 +50,9 @@ TEST(PictureScaler, WholeFactorsRepeatEachPixelExactly) {
     int height, scaleX, scaleY;
     PixelLayout layout;
   } cases[] = {
-      {480, 1, 1, PixelLayout{16, 8, 0, 0}},           // 640 x 480 at 1x
+      {480, 1, 1, PixelLayout{16, 8, 0, 0}},            // 640 x 480 at 1x
       {480, 2, 2, PixelLayout{0, 8, 16, 0xFF000000u}},  // at 2x, red in the low byte, opaque
-      {200, 1, 3, PixelLayout{16, 8, 0, 0}},           // 640 x 200 shown 640 x 600
+      {200, 1, 3, PixelLayout{16, 8, 0, 0}},            // 640 x 200 shown 640 x 600
   };
   for (const auto& c : cases) {
     const int width = 640;
@@ -109,6 +109,48 @@ TEST(PictureScaler, StretchedLinesKeepAnEvenWeightAndStaySharp) {
     const double even = static_cast<double>(target) / lines;
     EXPECT_NEAR(smallest, even, 0.2) << "thinnest line at height " << target;
     EXPECT_NEAR(largest, even, 0.2) << "thickest line at height " << target;
+  }
+}
+
+// A frame that changed in a few lines is drawn again only where those lines
+// show, including the rows they share with their neighbours when stretched.
+TEST(PictureScaler, RedrawingChangedLinesMatchesAWholeRedraw) {
+  const struct {
+    int height, targetWidth, targetHeight, first, last;
+  } cases[] = {
+      {480, 640, 480, 100, 115},    // 1x
+      {480, 1280, 960, 0, 0},       // 2x, top line
+      {200, 640, 480, 37, 52},      // 640 x 200 stretched 2.4 times
+      {200, 1440, 1080, 199, 199},  // filtered both ways, bottom line
+  };
+  for (const auto& c : cases) {
+    std::vector<uint8_t> before = Pattern(640, c.height);
+    std::vector<uint8_t> after = before;
+    for (int y = c.first; y <= c.last; ++y) {
+      for (int x = 0; x < 640 * 3; ++x) after[(static_cast<size_t>(y) * 640 * 3) + x] ^= 0x5A;
+    }
+    const PictureRect picture{0, 0, c.targetWidth, c.targetHeight};
+    Canvas partial(c.targetWidth, c.targetHeight);
+    PictureScaler scaler;
+    scaler.Draw(before.data(), 640, c.height, partial.surface, picture, PixelLayout{});
+    const Canvas old = partial;
+    const platform::SurfaceRows rows = scaler.DrawRows(after.data(), 640, c.height, partial.surface,
+                                                       picture, PixelLayout{}, c.first, c.last);
+    Canvas whole(c.targetWidth, c.targetHeight);
+    PictureScaler().Draw(after.data(), 640, c.height, whole.surface, picture, PixelLayout{});
+    EXPECT_EQ(partial.pixels, whole.pixels) << c.height << " lines at " << c.targetHeight;
+    ASSERT_GT(rows.count, 0);
+    for (int y = 0; y < c.targetHeight; ++y) {
+      const bool changed = !std::equal(old.pixels.begin() + y * c.targetWidth,
+                                       old.pixels.begin() + (y + 1) * c.targetWidth,
+                                       whole.pixels.begin() + y * c.targetWidth);
+      if (changed) {
+        EXPECT_GE(y, rows.first) << "row " << y << " changed outside the band";
+        EXPECT_LT(y, rows.first + rows.count) << "row " << y << " changed outside the band";
+      }
+    }
+    const int expected = (c.last - c.first + 1) * c.targetHeight / c.height;
+    EXPECT_LE(rows.count, expected + 2) << "only the rows that show the lines";
   }
 }
 

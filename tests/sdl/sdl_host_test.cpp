@@ -46,15 +46,18 @@ class ScopedEnv {
   bool had_ = false;
 };
 
+// SDL on its own would settle for its offscreen driver and draw nowhere.
 TEST(SdlHost, WithoutADisplayThereIsNoScreenAndNoPointer) {
   ScopedEnv display("DISPLAY", nullptr);
   ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
-  ScopedEnv driver("SDL_VIDEODRIVER", "x11");
-  SdlBackend sdl;
-  EXPECT_FALSE(sdl.CanOpenDisplay());
-  EXPECT_FALSE(sdl.HasPointer());
-  sdl.OpenScreen("Title");  // harmless: nothing opens
-  EXPECT_FALSE(sdl.ScreenOpen());
+  for (const char* driver : {static_cast<const char*>(nullptr), "x11"}) {
+    ScopedEnv named("SDL_VIDEODRIVER", driver);
+    SdlBackend sdl;
+    EXPECT_FALSE(sdl.CanOpenDisplay()) << (driver ? driver : "no driver named");
+    EXPECT_FALSE(sdl.HasPointer());
+    sdl.OpenScreen("Title");  // harmless: nothing opens
+    EXPECT_FALSE(sdl.ScreenOpen());
+  }
 }
 
 TEST(SdlHost, TimeOfDayIsTheHostsLocalTime) {
@@ -132,7 +135,7 @@ TEST(SdlHost, BellIsSilentWithoutAnAudioDevice) {
 
 // SDL's disk audio driver writes what the device would play to a file.
 TEST(SdlHost, BellIsAQuarterSecondSquareWaveOfAbout900Hz) {
-  const std::string path = testing::TempDir() + "sdl_bell.raw";
+  const std::string path = testing::TempDir() + "sdl_bell_" + std::to_string(getpid()) + ".raw";
   std::remove(path.c_str());
   ScopedEnv driver("SDL_AUDIODRIVER", "disk");
   ScopedEnv file("SDL_DISKAUDIOFILE", path.c_str());

@@ -127,15 +127,15 @@ TEST_F(SdlInput, EventsArriveInOrderWithEachKeystrokeOnce) {
   InputQueue q;
   DrainSdlEvents(q, view_);
   EXPECT_EQ(WaitingInSdl(), 0);
-  ExpectSame(Contents(q), {Move(100.5, 100.5), ButtonEvent(InputKind::kButtonDown, 0),
-                           Move(100.5, 100.5), ButtonEvent(InputKind::kButtonUp, 0),
-                           Move(5.5, 6.5), ButtonEvent(InputKind::kButtonDown, 1),
-                           Move(5.5, 6.5), ButtonEvent(InputKind::kButtonDown, 2), Key('a'),
-                           Key(130), Key(13), Key(0), [] {
-                             InputEvent e;
-                             e.kind = InputKind::kQuit;
-                             return e;
-                           }()});
+  ExpectSame(Contents(q),
+             {Move(100.5, 100.5), ButtonEvent(InputKind::kButtonDown, 0), Move(100.5, 100.5),
+              ButtonEvent(InputKind::kButtonUp, 0), Move(5.5, 6.5),
+              ButtonEvent(InputKind::kButtonDown, 1), Move(5.5, 6.5),
+              ButtonEvent(InputKind::kButtonDown, 2), Key('a'), Key(130), Key(13), Key(0), [] {
+                InputEvent e;
+                e.kind = InputKind::kQuit;
+                return e;
+              }()});
 }
 
 TEST_F(SdlInput, AFullQueueLeavesTheRestInSdlsQueueInOrder) {
@@ -245,12 +245,16 @@ TEST(SdlKeys, TextBecomesCodePage437AndLeavesOutWhatItLacks) {
   } cases[] = {
       {"a", {'a'}},
       {" ", {' '}},
-      {"\xC3\xA9", {130}},                      // é
+      {"\xC3\xA9", {130}},                            // é
       {"\xC3\xB1\xC3\x91\xC3\x9F", {164, 165, 225}},  // ñ Ñ ß
-      {"a\xE2\x82\xAC" "b", {'a', 'b'}},        // € is not in the code page
-      {"\xE2\x96\x91", {176}},                  // light shade
-      {"\xFF" "c", {'c'}},                      // malformed byte skipped
-      {"\x7F", {}},                             // a control code never comes as text
+      {"a\xE2\x82\xAC"
+       "b",
+       {'a', 'b'}},             // € is not in the code page
+      {"\xE2\x96\x91", {176}},  // light shade
+      {"\xFF"
+       "c",
+       {'c'}},       // malformed byte skipped
+      {"\x7F", {}},  // a control code never comes as text
   };
   for (const auto& c : cases) {
     uint8_t codes[SDL_TEXTINPUTEVENT_TEXT_SIZE];

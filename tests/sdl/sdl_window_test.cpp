@@ -3,15 +3,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-// After GoogleTest: Xlib defines macros such as None that clash with its names.
-#include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/Xfixes.h>
-#include <X11/keysym.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -25,6 +16,15 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/video.h"
 #include "xvfb_session.h"
+
+// Last: Xlib's macros (None, CurrentTime, KeyPress) clash with names above.
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -187,8 +187,8 @@ class SdlWindow : public ::testing::Test {
   // The whole window stays on the screen, where the server keeps its pixels.
   void ResizeWindow(int width, int height) {
     ASSERT_TRUE(Xdotool("windowmove " + id_ + " 0 0"));
-    ASSERT_TRUE(Xdotool("windowsize " + id_ + " " + std::to_string(width) + " " +
-                        std::to_string(height)));
+    ASSERT_TRUE(
+        Xdotool("windowsize " + id_ + " " + std::to_string(width) + " " + std::to_string(height)));
     // Shown again by the backend once SDL has seen the new size.
     ASSERT_TRUE(PollUntil([&] {
       MouseButtons();
@@ -236,13 +236,34 @@ TEST_F(SdlWindow, ShowsTheFramebufferThroughThePaletteAndTheDac) {
       for (int x = 0; x < s.width; ++x) wrong += s.At(x, y) != (x < 320 ? grey : blue);
     }
     EXPECT_EQ(wrong, 0) << "mode " << mode << ": " << s.At(0, 0) << " " << s.At(639, 479);
+
+    // One cell changes: it shows, and nothing else moves.
+    for (int y = 60; y < 76; ++y) {
+      for (int x = 100; x < 116; ++x) v.pixels[y * v.width + x] = 14;
+    }
+    platform::MarkDirty();
+    platform::PresentNow();
+    const Shot t = TakeShot(x_, window_);
+    const double top = 60 * 480.0 / v.height;
+    const double bottom = 76 * 480.0 / v.height;
+    int moved = 0, missing = 0;
+    for (int y = 0; y < t.height; ++y) {
+      for (int x = 0; x < t.width; ++x) {
+        const bool cellColumn = x >= 100 && x < 116;
+        if (!cellColumn || y < top - 1 || y > bottom) {
+          moved += t.At(x, y) != s.At(x, y);
+        } else if (y >= top + 1 && y < bottom - 1) {
+          missing += t.At(x, y) != ShownColour(14);
+        }
+      }
+    }
+    EXPECT_EQ(moved, 0) << "mode " << mode;
+    EXPECT_EQ(missing, 0) << "mode " << mode;
   }
 }
 
 TEST_F(SdlWindow, AClickReadsAsAPressAndAReleaseAtTheModePixel) {
-  const struct {
-    int mode, x, y;
-  } cases[] = {{kMode640x480, 100, 100}, {kMode640x200, 100, 41}};
+  const struct { int mode, x, y; } cases[] = {{kMode640x480, 100, 100}, {kMode640x200, 100, 41}};
   for (const auto& c : cases) {
     platform::SetVideoMode(c.mode);
     MouseReleases(0);

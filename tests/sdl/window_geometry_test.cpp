@@ -18,9 +18,9 @@ TEST(WindowGeometry, PictureIsTheLargestCentredFourByThreeRectangle) {
     int width, height;
     PictureRect expected;
   } cases[] = {
-      {640, 480, {0, 0, 640, 480}},      // exactly 1x
-      {1280, 960, {0, 0, 1280, 960}},    // exactly 2x
-      {800, 500, {66, 0, 667, 500}},     // wide: bars left and right, 666.7 rounded
+      {640, 480, {0, 0, 640, 480}},       // exactly 1x
+      {1280, 960, {0, 0, 1280, 960}},     // exactly 2x
+      {800, 500, {66, 0, 667, 500}},      // wide: bars left and right, 666.7 rounded
       {1000, 1000, {0, 125, 1000, 750}},  // tall: bars above and below
       {1920, 1080, {240, 0, 1440, 1080}},
       {1, 1, {0, 0, 1, 1}},  // never empty while the window has a pixel

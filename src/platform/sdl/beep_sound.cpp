@@ -29,7 +29,9 @@ uint64_t WaveNanos(int sampleRate, uint32_t bytes) {
 
 }  // namespace
 
-BeepSound::~BeepSound() { Close(); }
+BeepSound::~BeepSound() {
+  Close();
+}
 
 bool BeepSound::Open() {
   if (device_ != 0) return true;

@@ -1,6 +1,6 @@
 // The X11 display connection under the SDL window, waited on directly: one
-// poll of its socket while the game idles, where SDL's own wait would first
-// read the empty connection several times over.
+// poll of its socket while the game idles, where SDL's own wait would read
+// the empty connection several times over first.
 #pragma once
 
 struct SDL_Window;

@@ -12,16 +12,16 @@ namespace {
 inline uint32_t Blend(uint32_t a, uint32_t b, uint32_t w) {
   const uint32_t v = 256 - w;
   const uint32_t evenBytes = (((a & 0x00FF00FFu) * v + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
-  const uint32_t oddBytes = (((a >> 8) & 0x00FF00FFu) * v + ((b >> 8) & 0x00FF00FFu) * w) &
-                            0xFF00FF00u;
+  const uint32_t oddBytes =
+      (((a >> 8) & 0x00FF00FFu) * v + ((b >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
   return evenBytes | oddBytes;
 }
+
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
 
 // Packs RGB bytes into 32-bit pixels. For the usual layouts a pixel is one
 // unaligned 4-byte load and a shuffle; the row's last pixel is read byte by
 // byte so that no load reaches past the row.
-constexpr bool kLittleEndian = std::endian::native == std::endian::little;
-
 void PackRow(const uint8_t* in, uint32_t* out, int count, const PixelLayout& l) {
   int x = 0;
   if (!kLittleEndian) {
@@ -97,7 +97,7 @@ void PictureScaler::Prepare(int width, int height, const PictureRect& picture) {
 }
 
 int PictureScaler::ScaledRow(const uint8_t* rgb, int sourceRow, int keep,
-                            const PixelLayout& layout) {
+                             const PixelLayout& layout) {
   for (int slot = 0; slot < 2; ++slot) {
     if (scaledRow_[slot] == sourceRow) return slot;
   }

@@ -21,8 +21,7 @@ namespace {
 constexpr uint64_t kNanosPerSecond = 1000000000ull;
 constexpr int kSmallestWindowWidth = 160;
 constexpr int kSmallestWindowHeight = 120;
-constexpr uint64_t kPumpIntervalNanos = 250000;       // 0.25 ms
-constexpr uint64_t kHousekeepingNanos = 1000000000ull;  // 1 s
+constexpr uint64_t kPumpIntervalNanos = 250000;  // 0.25 ms
 
 uint64_t ClockNanos(clockid_t clock) {
   timespec ts{};
@@ -34,6 +33,19 @@ uint64_t ClockNanos(clockid_t clock) {
 bool IsRgb32(const SDL_PixelFormat* f) {
   return f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0 &&
          f->Rshift % 8 == 0 && f->Gshift % 8 == 0 && f->Bshift % 8 == 0;
+}
+
+// The game needs a desktop to show its window on. Left to itself, SDL falls
+// back to its offscreen driver where there is none and draws nowhere, so only
+// the desktop's own drivers are tried, unless the user names one.
+bool StartDesktopVideo() {
+  if (!std::getenv("SDL_VIDEODRIVER")) {
+    const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+    const bool x11 = std::getenv("DISPLAY") != nullptr;
+    if (!wayland && !x11) return false;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "wayland,x11" : "x11");
+  }
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 int WindowScaleForDesktop() {
@@ -53,7 +65,9 @@ SdlBackend::SdlBackend() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
-SdlBackend::~SdlBackend() { ShutDown(); }
+SdlBackend::~SdlBackend() {
+  ShutDown();
+}
 
 void SdlBackend::ShutDown() {
   CloseScreen();
@@ -64,7 +78,7 @@ void SdlBackend::ShutDown() {
 
 bool SdlBackend::CanOpenDisplay() {
   if (video_ == VideoStart::kNotTried) {
-    video_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? VideoStart::kReady : VideoStart::kFailed;
+    video_ = StartDesktopVideo() ? VideoStart::kReady : VideoStart::kFailed;
   }
   return video_ == VideoStart::kReady;
 }
@@ -77,9 +91,9 @@ void SdlBackend::OpenScreen(const char* title) {
     return;
   }
   const int scale = WindowScaleForDesktop();
-  window_ = SDL_CreateWindow(utf8Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kPictureUnitsWide * scale, kPictureUnitsHigh * scale,
-                             SDL_WINDOW_RESIZABLE);
+  window_ =
+      SDL_CreateWindow(utf8Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       kPictureUnitsWide * scale, kPictureUnitsHigh * scale, SDL_WINDOW_RESIZABLE);
   if (!window_) return;
   SDL_SetWindowMinimumSize(window_, kSmallestWindowWidth, kSmallestWindowHeight);
   SDL_GetWindowSize(window_, &view_.width, &view_.height);
@@ -151,8 +165,8 @@ bool SdlBackend::DrawInto(SDL_Surface* surface, int firstRow, int lastRow, Surfa
     scaler_.Draw(rgb, lastWidth_, lastHeight_, target, picture, layout);
     drawn = SurfaceRows{0, surface->h};
   } else {
-    drawn = scaler_.DrawRows(rgb, lastWidth_, lastHeight_, target, picture, layout, firstRow,
-                             lastRow);
+    drawn =
+        scaler_.DrawRows(rgb, lastWidth_, lastHeight_, target, picture, layout, firstRow, lastRow);
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   return true;
@@ -171,8 +185,8 @@ void SdlBackend::ShowLastFrame() {
       convert_ = nullptr;
     }
     if (!convert_) {
-      convert_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
-                                                SDL_PIXELFORMAT_XRGB8888);
+      convert_ =
+          SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
     }
     if (!convert_ || !DrawInto(convert_, -1, -1, drawn)) return;
     SDL_BlitSurface(convert_, nullptr, surface, nullptr);
@@ -216,9 +230,13 @@ bool SdlBackend::Fullscreen() const {
   return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
-uint32_t SdlBackend::WindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+uint32_t SdlBackend::WindowId() const {
+  return window_ ? SDL_GetWindowID(window_) : 0;
+}
 
-uint64_t SdlBackend::NowNanos() { return ClockNanos(CLOCK_MONOTONIC); }
+uint64_t SdlBackend::NowNanos() {
+  return ClockNanos(CLOCK_MONOTONIC);
+}
 
 TimeOfDay SdlBackend::LocalTime() {
   timespec ts{};
@@ -242,7 +260,7 @@ void SdlBackend::PollEvents(InputQueue& queue) {
   // calls that would make up most of an idle game's processor time.
   if (now - lastPump_ >= kPumpIntervalNanos) {
     SDL_PumpEvents();
-    lastPump_ = lastHousekeeping_ = now;
+    lastPump_ = now;
   }
   TakeEvents(queue);
 }
@@ -261,26 +279,22 @@ void SdlBackend::WaitEvents(InputQueue& queue, uint64_t deadlineNanos) {
     return;
   }
   const uint64_t now = NowNanos();
-  const int ms = now < deadlineNanos ? static_cast<int>(std::min<uint64_t>(
-                                           (deadlineNanos - now + 999999) / 1000000, INT_MAX))
-                                     : 0;
+  const int ms =
+      now < deadlineNanos
+          ? static_cast<int>(std::min<uint64_t>((deadlineNanos - now + 999999) / 1000000, INT_MAX))
+          : 0;
   if (x11_.Attached()) {
-    // Nothing arrived means there is nothing to pump; SDL still gets a pump
-    // now and then for its own housekeeping.
     const bool queued =
         SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
-    const bool input = queued || x11_.WaitForInput(ms);
-    const uint64_t woke = NowNanos();
-    if (input || woke - lastHousekeeping_ >= kHousekeepingNanos) {
-      SDL_PumpEvents();
-      lastHousekeeping_ = woke;
-    }
-    lastPump_ = woke;
+    if (!queued) x11_.WaitForInput(ms);
+    // Pumped even when the wait timed out: an input method's text comes
+    // over its own connection, not the display's.
+    SDL_PumpEvents();
   } else {
     // Pumps the display connection itself before and after it waits.
     SDL_WaitEventTimeout(nullptr, ms);
-    lastPump_ = NowNanos();
   }
+  lastPump_ = NowNanos();
   beep_.CloseWhenPlayed(lastPump_);
   TakeEvents(queue);
 }

@@ -55,7 +55,7 @@ class SdlBackend final : public Backend {
   // Readings for tests and benchmarks.
   bool ScreenOpen() const { return window_ != nullptr; }
   bool Fullscreen() const;
-  uint32_t WindowId() const;   // SDL's id of the window, 0 when closed
+  uint32_t WindowId() const;  // SDL's id of the window, 0 when closed
   bool BeepPlaying() const { return beep_.DeviceOpen(); }
 
  private:
@@ -75,8 +75,7 @@ class SdlBackend final : public Backend {
   SDL_Window* window_ = nullptr;
   WindowView view_;
   bool cursorShown_ = false;
-  uint64_t lastPump_ = 0;          // when the display connection was last read
-  uint64_t lastHousekeeping_ = 0;  // when SDL last pumped
+  uint64_t lastPump_ = 0;  // when SDL last read its input
   DisplayConnection x11_;
   // The last frame shown, kept to draw again after a resize or an expose.
   std::vector<uint8_t> lastFrame_;

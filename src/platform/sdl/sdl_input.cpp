@@ -46,7 +46,9 @@ bool IsKeypadNavigation(SDL_Keycode key, uint16_t modifiers) {
   }
 }
 
-KeyAction Keystroke(uint8_t code) { return KeyAction{KeyMeaning::kKeystroke, code}; }
+KeyAction Keystroke(uint8_t code) {
+  return KeyAction{KeyMeaning::kKeystroke, code};
+}
 
 int ButtonNumber(uint8_t sdlButton) {
   switch (sdlButton) {
@@ -61,7 +63,9 @@ int ButtonNumber(uint8_t sdlButton) {
   }
 }
 
-int FreeSlots(const InputQueue& q) { return kInputQueueCapacity - q.count; }
+int FreeSlots(const InputQueue& q) {
+  return kInputQueueCapacity - q.count;
+}
 
 // How many queue entries an SDL event becomes.
 int EntriesFor(const SDL_Event& e) {

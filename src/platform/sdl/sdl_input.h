@@ -34,8 +34,8 @@ KeyAction TranslateKeyDown(SDL_Keycode key, uint16_t modifiers, bool repeat);
 int TextKeystrokes(const char* utf8, uint8_t* codes, int capacity);
 
 struct DrainResult {
-  bool showAgain = false;     // exposed or resized: the picture must be drawn again
-  int fullscreenToggles = 0;  // Alt+Enter presses
+  bool showAgain = false;       // exposed or resized: the picture must be drawn again
+  int fullscreenToggles = 0;    // Alt+Enter presses
   int pointerOverPicture = -1;  // after the last pointer event: 1 over the picture, 0 not, -1 none
 };
 

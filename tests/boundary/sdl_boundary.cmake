@@ -1,0 +1,16 @@
+# Fails when any source outside src/platform/sdl includes an SDL header: the
+# game's own code reaches the machine only through its services.
+file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h)
+set(offenders "")
+foreach(source ${sources})
+  if(source MATCHES "/src/platform/sdl/")
+    continue()
+  endif()
+  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]SDL")
+  if(includes)
+    list(APPEND offenders ${source})
+  endif()
+endforeach()
+if(offenders)
+  message(FATAL_ERROR "SDL included outside src/platform/sdl: ${offenders}")
+endif()
