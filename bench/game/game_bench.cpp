@@ -72,8 +72,16 @@ void Figure(const char* name, double value) {
   std::fflush(stdout);
 }
 
+// With GAME_BENCH_SHOTS set to a folder, each note also keeps a picture of
+// the screen there (xwd's format), to see what the game showed.
 void Note(const std::string& text) {
-  std::fprintf(stderr, "game_bench: %s\n", text.c_str());
+  std::fprintf(stderr, "game_bench: %.6f %s\n", static_cast<double>(Now()) / 1e9, text.c_str());
+  static int shots = 0;
+  if (const char* folder = std::getenv("GAME_BENCH_SHOTS")) {
+    const std::string command = "xwd -root -silent > " + std::string(folder) + "/note" +
+                                std::to_string(++shots) + ".xwd";
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "game_bench: no xwd\n");
+  }
 }
 
 // ---- the X server ----------------------------------------------------------
@@ -286,14 +294,14 @@ Pixels Quarter(const Pixels& board, int column, int row) {
   return q;
 }
 
-// A shown mine: a black middle.
+// A shown mine: a black ball, about 80 of the cell's 256 pixels (a flag or
+// a number holds few black pixels or none).
 bool ShowsMine(const Pixels& board, int column, int row) {
-  for (int y = 6; y < 10; ++y) {
-    for (int x = 6; x < 10; ++x) {
-      if (board.At(kCell * column + x, kCell * row + y) != 0) return false;
-    }
+  int black = 0;
+  for (int y = 0; y < kCell; ++y) {
+    for (int x = 0; x < kCell; ++x) black += board.At(kCell * column + x, kCell * row + y) == 0;
   }
-  return true;
+  return black >= 40;
 }
 
 struct BoardView {
@@ -321,6 +329,17 @@ bool WaitForFreshBoard(const Server& s, const Pixels& coveredLook, double timeou
   while (MsSince(start) < timeoutMs) {
     if (Look(s, coveredLook).covered.size() == kCells * kCells) return true;
     SleepMs(50);
+  }
+  return false;
+}
+
+// Answers yes until a new game is up: to play again after a loss or a win
+// (after the name, if asked), or to leave a game. A key that came before the
+// question was asked is dropped, hence the repeats.
+bool AnswerForNewGame(const Server& s, const Pixels& coveredLook) {
+  for (int i = 0; i < 10; ++i) {
+    TapKey(s, XK_Return);
+    if (WaitForFreshBoard(s, coveredLook, 700)) return true;
   }
   return false;
 }
@@ -360,24 +379,18 @@ std::vector<double> MeasureClicks(const Server& s, const Pixels& coveredLook, un
   games = 1;
   while (static_cast<int>(delays.size()) < kWantedClicks && attempts++ < 4 * kWantedClicks) {
     const BoardView v = Look(s, coveredLook);
-    bool newGame = false;
-    if (v.minesShown >= 2) {
-      TapKey(s, XK_Return);  // lost: play again
-      newGame = true;
-    } else if (v.covered.empty()) {
+    if (v.covered.empty()) {
       Note("a click won the game");
-      for (int i = 0; i < 6 && !WaitForFreshBoard(s, coveredLook, 800); ++i) TapKey(s, XK_Return);
-      ++games;
-      continue;
-    } else if (static_cast<int>(v.covered.size()) <= kLeaveAtCovered) {
-      Click(s, kBoardLeft + 80, kBoardTop - 8);  // the status bar offers to leave
-      WaitStill(s, 60, 2000);
-      TapKey(s, XK_Return);
-      newGame = true;
+      for (KeySym letter : {XK_p, XK_e, XK_r, XK_f}) TapKey(s, letter);  // a name, if asked
     }
-    if (newGame) {
+    // Lost, won, or few cells left: a new game.
+    if (v.minesShown >= 2 || static_cast<int>(v.covered.size()) <= kLeaveAtCovered) {
+      if (v.minesShown < 2 && !v.covered.empty()) {
+        Click(s, kBoardLeft + 80, kBoardTop - 8);  // the status bar offers to leave
+        WaitStill(s, 60, 2000);
+      }
       ++games;
-      if (!WaitForFreshBoard(s, coveredLook, 5000)) {
+      if (!AnswerForNewGame(s, coveredLook)) {
         Note("no new game came up");
         break;
       }

@@ -6,9 +6,11 @@
 # exit; then check the exit code and the settings file. Also the exit codes
 # and messages of a missing image file and of no display, in every edition.
 set -euo pipefail
+export LC_ALL=C.UTF-8
 build="$(cd "$1" && pwd)"
 work="$(mktemp -d)"
-trap 'kill "${xvfb_pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+xvfb_pid=""
+trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -32,7 +34,7 @@ for e in en es de fr ca; do
 done
 
 Xvfb_display=""
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+exec 3< <(Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
 xvfb_pid=$!
 read -r -t 10 Xvfb_display <&3 || fail "Xvfb did not start"
 export DISPLAY=":$Xvfb_display"

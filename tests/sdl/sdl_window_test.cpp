@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -146,6 +147,16 @@ std::string Utf8Property(Display* x, Window w, const char* name) {
   return value;
 }
 
+bool TopLevelWindowExists(Display* x, Window w) {
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) return false;
+  const bool found = std::find(children, children + count, w) != children + count;
+  if (children) XFree(children);
+  return found;
+}
+
 class SdlWindow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -204,7 +215,7 @@ class SdlWindow : public ::testing::Test {
   std::string id_;
 };
 
-TEST_F(SdlWindow, OpensOnceAtOneTimesAndTakesItsTitleFromCodePage437) {
+TEST_F(SdlWindow, OpensOnceAtOneTimesRetitlesAndCloses) {
   XWindowAttributes a{};
   ASSERT_TRUE(XGetWindowAttributes(x_, window_, &a));
   EXPECT_EQ(a.width, 640);
@@ -217,6 +228,14 @@ TEST_F(SdlWindow, OpensOnceAtOneTimesAndTakesItsTitleFromCodePage437) {
     MouseButtons();
     return Utf8Property(x_, window_, "_NET_WM_NAME") == "Caf\xC3\xA9 \xC2\xA2";
   })) << Utf8Property(x_, window_, "_NET_WM_NAME");
+
+  sdl_->CloseScreen();
+  EXPECT_FALSE(sdl_->ScreenOpen());
+  EXPECT_FALSE(TopLevelWindowExists(x_, window_));
+  sdl_->OpenScreen("Zandovelix");
+  ASSERT_TRUE(sdl_->ScreenOpen());
+  window_ = XWindowOf(*sdl_);
+  EXPECT_TRUE(TopLevelWindowExists(x_, window_));
 }
 
 TEST_F(SdlWindow, ShowsTheFramebufferThroughThePaletteAndTheDac) {

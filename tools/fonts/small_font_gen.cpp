@@ -1,7 +1,7 @@
 // Builds the small stroked font from the Hershey Simplex set (futural.jhf):
-// the printable ASCII glyphs as they are, with a few metric fixes, and the
-// accented letters and signs of code page 437 composed from base strokes and
-// accent strokes. Writes the C++ data file that the graphics library compiles.
+// the printable ASCII glyphs as they are, with a few metric and shape fixes,
+// and the accented letters and signs of code page 437 composed from base
+// strokes and accent strokes. Writes the C++ data file that the graphics library compiles.
 //
 //   small_font_gen <futural.jhf> <output.cpp>
 #include <algorithm>
@@ -42,6 +42,12 @@ constexpr int kLowestInk = 14;
 constexpr int kTopLine = -19;
 constexpr int kSmallXHeight = -5;
 constexpr int kCapTop = -12;
+// Accents keep to the rows from kHighestInk down to their foot, which leaves
+// an empty pixel row above the letter at sizes 6 and 7 (two at size 7 over
+// lower case). An accented capital shrinks to kAccentedCapTop to make room.
+constexpr int kSmallAccentFoot = -9;
+constexpr int kCapitalAccentFoot = -10;
+constexpr int kAccentedCapTop = -6;
 
 bool ParseJhf(const char* path, std::map<int, Glyph>& glyphs) {
   std::ifstream in(path);
@@ -125,26 +131,53 @@ Stroke Dot(int x, int y) {
   return {{x, y - 1}, {x - 1, y}, {x, y + 1}, {x + 1, y}, {x, y - 1}};
 }
 
+// Squeezes a glyph that reaches above `highest` or below `lowest` into that
+// band, above and below the baseline separately, so that the baseline stays
+// where it is.
+void SqueezeInto(Glyph& g, int highest, int lowest) {
+  int top = kBaseline, bottom = kBaseline;
+  for (const Stroke& s : g.strokes) {
+    for (Pt p : s) {
+      top = std::min(top, p.y);
+      bottom = std::max(bottom, p.y);
+    }
+  }
+  // y between the baseline and `from`, moved to the same place between the
+  // baseline and `to`.
+  auto squeeze = [](int y, int from, int to) {
+    return kBaseline + static_cast<int>(std::lround(static_cast<double>(y - kBaseline) *
+                                                    (to - kBaseline) / (from - kBaseline)));
+  };
+  for (Stroke& s : g.strokes) {
+    for (Pt& p : s) {
+      if (p.y < kBaseline && top < highest) p.y = squeeze(p.y, top, highest);
+      if (p.y > kBaseline && bottom > lowest) p.y = squeeze(p.y, bottom, lowest);
+    }
+  }
+}
+
 enum class Accent { kAcute, kGrave, kCircumflex, kDiaeresis, kTilde, kRing, kCedilla };
 
-// Accent strokes centred on x, their foot `lift` units above the lower-case
-// accent position (capitals lift them by the difference of the heights).
-std::vector<Stroke> AccentStrokes(Accent accent, int x, int lift) {
-  auto at = [&](int dx, int dy) { return Pt{x + dx, dy - lift}; };
+// Accent strokes centred on x, from the highest ink down to `foot`; the
+// cedilla hangs from the baseline instead.
+std::vector<Stroke> AccentStrokes(Accent accent, int x, int foot) {
+  const int top = kHighestInk;
+  auto at = [&](int dx, int y) { return Pt{x + dx, y}; };
   switch (accent) {
     case Accent::kAcute:
-      return {{at(-1, -8), at(2, -12)}};
+      return {{at(-1, foot), at(2, top)}};
     case Accent::kGrave:
-      return {{at(1, -8), at(-2, -12)}};
+      return {{at(1, foot), at(-2, top)}};
     case Accent::kCircumflex:
-      return {{at(-3, -8), at(0, -12), at(3, -8)}};
+      return {{at(-3, foot), at(0, top), at(3, foot)}};
     case Accent::kDiaeresis:
-      return {Dot(x - 3, -10 - lift), Dot(x + 3, -10 - lift)};
+      return {Dot(x - 3, foot - 1), Dot(x + 3, foot - 1)};
     case Accent::kTilde:
-      return {{at(-4, -9), at(-3, -11), at(-1, -11), at(1, -9), at(3, -9), at(4, -11)}};
+      return {{at(-4, foot), at(-3, foot - 2), at(-1, foot - 2), at(1, foot), at(3, foot),
+               at(4, foot - 2)}};
     case Accent::kRing:
-      return {{at(-1, -12), at(1, -12), at(2, -11), at(2, -9), at(1, -8), at(-1, -8), at(-2, -9),
-               at(-2, -11), at(-1, -12)}};
+      return {{at(-1, top), at(1, top), at(2, top + 1), at(2, foot - 1), at(1, foot), at(-1, foot),
+               at(-2, foot - 1), at(-2, top + 1), at(-1, top)}};
     case Accent::kCedilla:
       return {{Pt{x, kBaseline}, Pt{x, 11}, Pt{x + 2, 11}, Pt{x + 3, 12}, Pt{x + 3, 13},
                Pt{x + 2, 14}, Pt{x - 1, 14}}};
@@ -154,11 +187,12 @@ std::vector<Stroke> AccentStrokes(Accent accent, int x, int lift) {
 
 Glyph Accented(const Glyph& base, Accent accent, bool capital) {
   Glyph out = base;
+  if (capital) SqueezeInto(out, kAccentedCapTop, kLowestInk);
   int minX = 0, maxX = 0;
   InkRange(base, minX, maxX);
   const int centre = (minX + maxX) / 2;
-  const int lift = capital ? kSmallXHeight - kCapTop + 1 : 0;
-  for (Stroke& s : AccentStrokes(accent, accent == Accent::kCedilla ? centre + 1 : centre, lift)) {
+  const int foot = capital ? kCapitalAccentFoot : kSmallAccentFoot;
+  for (Stroke& s : AccentStrokes(accent, accent == Accent::kCedilla ? centre + 1 : centre, foot)) {
     out.strokes.push_back(s);
   }
   return out;
@@ -187,18 +221,49 @@ Glyph FromStrokes(int left, int right, std::vector<Stroke> strokes) {
   return g;
 }
 
+// A single-storey a is a closed box at size 6, an o with a flat side; the
+// two-storey form keeps its arch and bowl apart down to that size.
+Glyph TwoStoreyA(const Glyph& a) {
+  return FromStrokes(a.left, a.right,
+                     {{{-5, -3}, {-3, -5}, {2, -5}, {4, -4}, {5, -3}, {6, -1}, {6, 9}},
+                      {{6, 1},
+                       {0, 1},
+                       {-3, 2},
+                       {-5, 3},
+                       {-6, 5},
+                       {-6, 6},
+                       {-5, 8},
+                       {-3, 9},
+                       {2, 9},
+                       {4, 7},
+                       {6, 5}}});
+}
+
 void FixAsciiMetrics(std::map<int, Glyph>& g) {
-  // The source's period, comma, colon and semicolon float three units above
-  // the baseline; the dots of ! and ? stand on it.
-  for (int c : {',', '.', ':', ';'}) g[c] = Shifted(g[c], 0, 3);
-  // The dots of i and j come down one unit, to the capitals' height.
-  for (int c : {'i', 'j'}) {
+  // The source's period and comma float three units above the baseline; the
+  // dots of ! and ? stand on it. The colon and semicolon bring down only
+  // their lower mark: with the upper dot just below the x-height the two
+  // stand three rows apart at size 6, where moving both left one row.
+  for (int c : {',', '.'}) g[c] = Shifted(g[c], 0, 3);
+  for (int c : {':', ';'}) {
     for (Stroke& s : g[c].strokes) {
-      if (std::all_of(s.begin(), s.end(), [](Pt p) { return p.y < kSmallXHeight; })) {
-        for (Pt& p : s) ++p.y;
+      if (std::all_of(s.begin(), s.end(), [](Pt p) { return p.y > 0; })) {
+        for (Pt& p : s) p.y += 3;
       }
     }
   }
+  // The dots of i and j come down two units, to the height of the
+  // diaeresis: below the capitals, at size 7 they keep a free row under the
+  // descenders of the title menu's line 18 pixels above, and more room from
+  // the hook of a neighbouring f.
+  for (int c : {'i', 'j'}) {
+    for (Stroke& s : g[c].strokes) {
+      if (std::all_of(s.begin(), s.end(), [](Pt p) { return p.y < kSmallXHeight; })) {
+        for (Pt& p : s) p.y += 2;
+      }
+    }
+  }
+  g['a'] = TwoStoreyA(g['a']);
   // Its hyphen is the wide minus sign; text needs a short hyphen.
   g['-'] = FromStrokes(-7, 7, {{{-4, 0}, {4, 0}}});
   // Wider i, j, t, u and apostrophe: the editions' prompts are full of them,
@@ -323,29 +388,9 @@ void AddComposed(std::map<int, Glyph>& g) {
   g[0x9D] = yen;  // ¥
 }
 
-// Squeezes a glyph that reaches above the highest or below the lowest ink
-// into that band, above and below the baseline separately, so that the
-// baseline stays where it is (brackets, bars, slashes, accented capitals).
+// Brackets, bars and slashes into the ink band.
 void FitIntoLine(Glyph& g) {
-  int top = kBaseline, bottom = kBaseline;
-  for (const Stroke& s : g.strokes) {
-    for (Pt p : s) {
-      top = std::min(top, p.y);
-      bottom = std::max(bottom, p.y);
-    }
-  }
-  // y between the baseline and `from`, moved to the same place between the
-  // baseline and `to`.
-  auto squeeze = [](int y, int from, int to) {
-    return kBaseline + static_cast<int>(std::lround(static_cast<double>(y - kBaseline) *
-                                                    (to - kBaseline) / (from - kBaseline)));
-  };
-  for (Stroke& s : g.strokes) {
-    for (Pt& p : s) {
-      if (p.y < kBaseline && top < kHighestInk) p.y = squeeze(p.y, top, kHighestInk);
-      if (p.y > kBaseline && bottom > kLowestInk) p.y = squeeze(p.y, bottom, kLowestInk);
-    }
-  }
+  SqueezeInto(g, kHighestInk, kLowestInk);
 }
 
 // Code page 437 code -> stored glyph, in the font's own coordinates: x from
