@@ -59,7 +59,9 @@ uint64_t Now() {
   return static_cast<uint64_t>(ts.tv_sec) * 1000000000ull + static_cast<uint64_t>(ts.tv_nsec);
 }
 
-double MsSince(uint64_t start) { return static_cast<double>(Now() - start) / 1e6; }
+double MsSince(uint64_t start) {
+  return static_cast<double>(Now() - start) / 1e6;
+}
 
 void SleepMs(double ms) {
   const uint64_t ns = static_cast<uint64_t>(ms * 1e6);
@@ -78,8 +80,8 @@ void Note(const std::string& text) {
   std::fprintf(stderr, "game_bench: %.6f %s\n", static_cast<double>(Now()) / 1e9, text.c_str());
   static int shots = 0;
   if (const char* folder = std::getenv("GAME_BENCH_SHOTS")) {
-    const std::string command = "xwd -root -silent > " + std::string(folder) + "/note" +
-                                std::to_string(++shots) + ".xwd";
+    const std::string command =
+        "xwd -root -silent > " + std::string(folder) + "/note" + std::to_string(++shots) + ".xwd";
     if (std::system(command.c_str()) != 0) std::fprintf(stderr, "game_bench: no xwd\n");
   }
 }
@@ -223,8 +225,8 @@ pid_t Launch(const char* executable, const char* workDir) {
 }
 
 struct Reading {
-  long ticks = 0;         // utime + stime
-  uint64_t onCpuNs = 0;   // every thread's time on a processor
+  long ticks = 0;        // utime + stime
+  uint64_t onCpuNs = 0;  // every thread's time on a processor
   long rssKb = 0;
 };
 
@@ -276,8 +278,12 @@ void MeasureIdle(pid_t pid, const char* name) {
 
 // ---- the board ---------------------------------------------------------------
 
-int CellX(int column) { return kBoardLeft + kCell * column; }
-int CellY(int row) { return kBoardTop + kCell * row; }
+int CellX(int column) {
+  return kBoardLeft + kCell * column;
+}
+int CellY(int row) {
+  return kBoardTop + kCell * row;
+}
 
 Pixels GrabBoard(const Server& s) {
   return GrabWindow(s, kBoardLeft, kBoardTop, kCells * kCell, kCells * kCell);
@@ -289,7 +295,8 @@ Pixels Quarter(const Pixels& board, int column, int row) {
   Pixels q;
   q.width = q.height = kCell / 2 - 1;
   for (int y = 0; y < q.height; ++y) {
-    for (int x = 0; x < q.width; ++x) q.rgb.push_back(board.At(kCell * column + x, kCell * row + y));
+    for (int x = 0; x < q.width; ++x)
+      q.rgb.push_back(board.At(kCell * column + x, kCell * row + y));
   }
   return q;
 }

@@ -7,4 +7,6 @@ const LevelRow LevelTable[10] = {
     {23, 17, 80},  {19, 15, 60},  {16, 13, 35},  {13, 11, 20},  {10, 10, 10},
 };
 
-BoardSettings DefaultGameSettings() { return BoardSettings{10, 10, 10, 10, 1}; }
+BoardSettings DefaultGameSettings() {
+  return BoardSettings{10, 10, 10, 10, 1};
+}

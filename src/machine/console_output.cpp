@@ -5,14 +5,18 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 
-void WriteConsole(std::string_view bytes) { platform::ConsoleWrite(bytes); }
+void WriteConsole(std::string_view bytes) {
+  platform::ConsoleWrite(bytes);
+}
 
 void WriteConsoleLine(const char* text) {
   if (text) platform::ConsoleWrite(text);
   platform::ConsoleWrite("\r\n");
 }
 
-void SoundBell() { platform::ConsoleWrite("\a"); }
+void SoundBell() {
+  platform::ConsoleWrite("\a");
+}
 
 void EndProgram(int exitCode) {
   platform::CurrentBackend().Exit(exitCode);

@@ -10,9 +10,13 @@ void MouseReset() {
   MousePresent = platform::MouseDriverResetCall() ? 0xFF : 0;
 }
 
-void MouseShow() { platform::MouseDriverShow(); }
+void MouseShow() {
+  platform::MouseDriverShow();
+}
 
-void MouseHide() { platform::MouseDriverHide(); }
+void MouseHide() {
+  platform::MouseDriverHide();
+}
 
 uint8_t MouseRead(int16_t& x, int16_t& y) {
   platform::Poll();

@@ -13,5 +13,5 @@ uint8_t MouseRead(int16_t& x, int16_t& y);  // position in pixels of the mode, a
 // The same reading for a caller that only wants the position (the clock,
 // which must not take a quick click's press as seen by the game).
 void MousePosition(int16_t& x, int16_t& y);
-uint8_t MouseButtons();                     // bit 0 left, bit 1 right, bit 2 middle
-uint8_t MouseReleases(int button);          // releases since the last query (then cleared)
+uint8_t MouseButtons();             // bit 0 left, bit 1 right, bit 2 middle
+uint8_t MouseReleases(int button);  // releases since the last query (then cleared)

@@ -2,9 +2,13 @@
 
 #include "platform/machine.h"
 
-void WaitTick() { platform::WaitTickChange(); }
+void WaitTick() {
+  platform::WaitTickChange();
+}
 
-void WaitRetrace() { platform::WaitRetrace(); }
+void WaitRetrace() {
+  platform::WaitRetrace();
+}
 
 uint8_t CurrentSecond() {
   platform::Poll();

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-void WaitTick();     // returns when the timer tick count has changed (at most ~55 ms)
-void WaitRetrace();  // returns just after the end of the next vertical retrace
+void WaitTick();          // returns when the timer tick count has changed (at most ~55 ms)
+void WaitRetrace();       // returns just after the end of the next vertical retrace
 uint8_t CurrentSecond();  // seconds of the time of day, 0-59
 
 struct ClockTime {

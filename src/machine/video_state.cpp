@@ -35,4 +35,6 @@ void RestoreVideoState() {
   g_terminal.saved = false;
 }
 
-void SetCursorPosition(int column, int row) { platform::ConsoleSetCursor(column, row); }
+void SetCursorPosition(int column, int row) {
+  platform::ConsoleSetCursor(column, row);
+}

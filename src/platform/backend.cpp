@@ -7,13 +7,17 @@ namespace {
 Backend* g_backend = nullptr;
 }
 
-void SetBackend(Backend* backend) { g_backend = backend; }
+void SetBackend(Backend* backend) {
+  g_backend = backend;
+}
 
 Backend& CurrentBackend() {
   assert(g_backend != nullptr && "no platform backend installed");
   return *g_backend;
 }
 
-bool HasBackend() { return g_backend != nullptr; }
+bool HasBackend() {
+  return g_backend != nullptr;
+}
 
 }  // namespace platform

@@ -12,7 +12,11 @@ void RingBell() {
   if (HasBackend()) CurrentBackend().Beep();
 }
 
-uint32_t BellCount() { return g_bells; }
-void ResetBellCount() { g_bells = 0; }
+uint32_t BellCount() {
+  return g_bells;
+}
+void ResetBellCount() {
+  g_bells = 0;
+}
 
 }  // namespace platform

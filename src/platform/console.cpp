@@ -65,8 +65,12 @@ void WriteToTerminal(std::string_view bytes) {
 
 }  // namespace
 
-ConsoleState& Console() { return g_console; }
-void ResetConsole() { g_console = ConsoleState{}; }
+ConsoleState& Console() {
+  return g_console;
+}
+void ResetConsole() {
+  g_console = ConsoleState{};
+}
 
 void ConsoleWrite(std::string_view bytes) {
   if (Video().mode == kTextMode) {

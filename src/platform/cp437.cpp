@@ -37,7 +37,9 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
-char32_t Cp437ToUnicode(uint8_t code) { return code < 128 ? code : kHighHalf[code - 128]; }
+char32_t Cp437ToUnicode(uint8_t code) {
+  return code < 128 ? code : kHighHalf[code - 128];
+}
 
 int UnicodeToCp437(char32_t cp) {
   if (cp < 128) return static_cast<int>(cp);

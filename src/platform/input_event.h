@@ -7,12 +7,12 @@
 namespace platform {
 
 enum class InputKind : uint8_t {
-  kPointerMove,   // x, y in picture units (640 x 480 for the whole picture)
+  kPointerMove,            // x, y in picture units (640 x 480 for the whole picture)
   kPointerMoveModePixels,  // x, y in pixels of the mode current when applied
-  kButtonDown,    // button 0 left, 1 right, 2 middle
+  kButtonDown,             // button 0 left, 1 right, 2 middle
   kButtonUp,
-  kKey,           // one keystroke: code page 437 code, 0 for an extended key
-  kQuit,          // the window was closed: the machine is switched off
+  kKey,   // one keystroke: code page 437 code, 0 for an extended key
+  kQuit,  // the window was closed: the machine is switched off
 };
 
 struct InputEvent {

@@ -9,9 +9,15 @@ namespace {
 KeyboardBufferState g_keys;
 }
 
-KeyboardBufferState& KeyboardBuffer() { return g_keys; }
-void ResetKeyboardBuffer() { g_keys = KeyboardBufferState{}; }
-bool KeyboardHasKey() { return g_keys.count > 0; }
+KeyboardBufferState& KeyboardBuffer() {
+  return g_keys;
+}
+void ResetKeyboardBuffer() {
+  g_keys = KeyboardBufferState{};
+}
+bool KeyboardHasKey() {
+  return g_keys.count > 0;
+}
 
 uint8_t KeyboardPeek() {
   assert(g_keys.count > 0);

@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 constexpr uint64_t kNanosPerSecond = 1000000000ull;
-constexpr uint64_t kFirstIdleWait = 1000000ull;   // 1 ms
+constexpr uint64_t kFirstIdleWait = 1000000ull;     // 1 ms
 constexpr uint64_t kLongestIdleWait = 55000000ull;  // about one timer tick
 // After a wait, this many polls run without blocking so that one pass of the
 // caller's loop (a few polls) completes before it sleeps again.
@@ -188,7 +188,9 @@ void Poll() {
   PresentIfDue(b.NowNanos());
 }
 
-void ButtonsObserved() { g_pacing.buttonChangeUnseen = false; }
+void ButtonsObserved() {
+  g_pacing.buttonChangeUnseen = false;
+}
 
 uint32_t TickCount() {
   unsigned __int128 n = CurrentBackend().NowNanos();
@@ -199,8 +201,8 @@ void WaitTickChange() {
   Backend& b = CurrentBackend();
   PresentIfDue(b.NowNanos());
   unsigned __int128 ticks = TickCount();
-  uint64_t next = static_cast<uint64_t>(((ticks + 1) * 65536ull * kNanosPerSecond + 1193181u) /
-                                        1193182u);
+  uint64_t next =
+      static_cast<uint64_t>(((ticks + 1) * 65536ull * kNanosPerSecond + 1193181u) / 1193182u);
   b.SleepUntil(next);
 }
 
@@ -212,7 +214,9 @@ void WaitRetrace() {
   b.SleepUntil((now / period + 1) * period);
 }
 
-TimeOfDay CurrentTimeOfDay() { return CurrentBackend().LocalTime(); }
+TimeOfDay CurrentTimeOfDay() {
+  return CurrentBackend().LocalTime();
+}
 
 void ResetMachine() {
   ResetVideo();
@@ -223,7 +227,11 @@ void ResetMachine() {
   g_pacing = PollPacing{};
 }
 
-uint64_t PresentCount() { return g_pacing.presents; }
-uint64_t PollCount() { return g_pacing.polls; }
+uint64_t PresentCount() {
+  return g_pacing.presents;
+}
+uint64_t PollCount() {
+  return g_pacing.polls;
+}
 
 }  // namespace platform

@@ -37,9 +37,13 @@ const char* const kPointerShape[kPointerHeight] = {
     "     ####  ",  //
 };
 
-MouseDriverState& MouseDriver() { return g_mouse; }
+MouseDriverState& MouseDriver() {
+  return g_mouse;
+}
 
-void ResetMouseDriverModel() { g_mouse = MouseDriverState{}; }
+void ResetMouseDriverModel() {
+  g_mouse = MouseDriverState{};
+}
 
 bool MouseDriverResetCall() {
   g_mouse.visibility = -1;
@@ -58,11 +62,17 @@ void MouseDriverHide() {
   MarkDirty();
 }
 
-bool PointerVisible() { return g_mouse.installed && g_mouse.visibility >= 0; }
+bool PointerVisible() {
+  return g_mouse.installed && g_mouse.visibility >= 0;
+}
 
-void MouseDriverModeChanged() { g_mouse.visibility = -1; }
+void MouseDriverModeChanged() {
+  g_mouse.visibility = -1;
+}
 
-int MouseModeX() { return ToModePixels(g_mouse.pictureX, 640, Video().width ? Video().width : 640); }
+int MouseModeX() {
+  return ToModePixels(g_mouse.pictureX, 640, Video().width ? Video().width : 640);
+}
 
 int MouseModeY() {
   return ToModePixels(g_mouse.pictureY, 480, Video().height ? Video().height : 480);

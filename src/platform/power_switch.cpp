@@ -30,9 +30,13 @@ void InstallPowerSwitch() {
 }
 
 // Reached only from the input poll, which never runs inside a file write.
-void PowerOff() { _exit(0); }
+void PowerOff() {
+  _exit(0);
+}
 
-WriteGuard::WriteGuard() { g_guardDepth = g_guardDepth + 1; }
+WriteGuard::WriteGuard() {
+  g_guardDepth = g_guardDepth + 1;
+}
 
 WriteGuard::~WriteGuard() {
   g_guardDepth = g_guardDepth - 1;

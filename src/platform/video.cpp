@@ -18,7 +18,9 @@ uint8_t EgaIntensity(int n, int highBit, int lowBit) {
 
 }  // namespace
 
-VideoState& Video() { return g_video; }
+VideoState& Video() {
+  return g_video;
+}
 
 void LoadDefaultPalette() {
   static constexpr uint8_t kPowerOnPalette[16] = {0,  1,  2,  3,  4,  5,  20, 7,

@@ -21,7 +21,7 @@ struct VideoState {
   uint8_t pixels[kScreenWidth * kMaxScreenHeight] = {};  // colour indices 0-15
   uint8_t palette[16] = {};                              // palette register -> DAC register
   uint8_t dac[256][3] = {};                              // 6-bit intensities
-  bool dirty = false;  // changed since the last present
+  bool dirty = false;                                    // changed since the last present
 };
 
 // The one video record of the machine. Reset by ResetVideo().
@@ -45,7 +45,9 @@ constexpr uint8_t Expand6To8(uint8_t v) {
 }
 
 // Marks the framebuffer as changed; the next poll or retrace wait presents it.
-inline void MarkDirty() { Video().dirty = true; }
+inline void MarkDirty() {
+  Video().dirty = true;
+}
 
 // Reads a pixel of the current mode; 0 outside the screen.
 uint8_t PixelAt(int x, int y);

@@ -16,7 +16,9 @@ ColourEntry ColourTable[16] = {
     {47, 47, 47}, {0, 0, 63},   {63, 63, 63}, {63, 63, 63},
 };
 
-void ResetColourTable() { std::memcpy(ColourTable, kBuiltInColourTable, sizeof ColourTable); }
+void ResetColourTable() {
+  std::memcpy(ColourTable, kBuiltInColourTable, sizeof ColourTable);
+}
 
 void ApplyColourTable() {
   for (int i = 0; i < 16; ++i) {

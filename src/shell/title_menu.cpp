@@ -94,7 +94,9 @@ void DrawMenuLines() {
   }
 }
 
-uint8_t UpperCase(uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<uint8_t>(c - 32) : c; }
+uint8_t UpperCase(uint8_t c) {
+  return c >= 'a' && c <= 'z' ? static_cast<uint8_t>(c - 32) : c;
+}
 
 uint8_t MenuChoiceForKey(uint8_t key) {
   if (key == 0) return 0;  // an extended key

@@ -1,11 +1,12 @@
 // The console: terminal output in text mode, the teletype in graphics mode,
 // the bell.
+#include "platform/console.h"
+
 #include <gtest/gtest.h>
 
 #include "machine/console_output.h"
 #include "machine/video_state.h"
 #include "platform/bell.h"
-#include "platform/console.h"
 #include "platform/scripted/scripted_backend.h"
 #include "platform/video.h"
 
@@ -15,7 +16,9 @@ using platform::ScriptedMachine;
 
 TEST(Console, TextModeWritesUtf8ToStandardOutput) {
   ScriptedMachine m;
-  WriteConsoleLine("Se requiere un procesador: \xa8" "d\x82j\xa0 \x81");
+  WriteConsoleLine(
+      "Se requiere un procesador: \xa8"
+      "d\x82j\xa0 \x81");
   EXPECT_EQ(m->Stdout(), "Se requiere un procesador: ¿déjá ü\n");
 }
 

@@ -1,7 +1,8 @@
 // The keyboard buffer and the key services, through the scripted machine.
+#include "machine/keyboard.h"
+
 #include <gtest/gtest.h>
 
-#include "machine/keyboard.h"
 #include "platform/bell.h"
 #include "platform/scripted/scripted_backend.h"
 

@@ -1,8 +1,9 @@
 // The mouse driver model and the mouse services, through the scripted machine.
+#include "machine/mouse.h"
+
 #include <gtest/gtest.h>
 
 #include "machine/keyboard.h"
-#include "machine/mouse.h"
 #include "machine/timing.h"
 #include "platform/mouse_driver.h"
 #include "platform/scripted/scripted_backend.h"

@@ -1,7 +1,8 @@
 // Timer tick, retrace and time of day on the scripted machine's virtual clock.
+#include "machine/timing.h"
+
 #include <gtest/gtest.h>
 
-#include "machine/timing.h"
 #include "platform/machine.h"
 #include "platform/scripted/scripted_backend.h"
 #include "platform/video.h"

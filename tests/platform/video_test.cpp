@@ -1,10 +1,11 @@
 // The video model's power-on tables and colour expansion.
+#include "platform/video.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/scripted/scripted_backend.h"
-#include "platform/video.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
 // Start-up checks, the colour questions and the shutdown, run for real.
+#include "shell/start_up.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,7 +16,6 @@
 #include "platform/scripted/scripted_backend.h"
 #include "platform/video.h"
 #include "screen/colour_table.h"
-#include "shell/start_up.h"
 
 namespace fs = std::filesystem;
 
@@ -112,8 +113,8 @@ TEST_F(StartUp, VgaIsCheckedBeforeTheMouse) {
 
 TEST_F(StartUp, JustEnoughMemoryStarts) {
   m->memoryAvailable = 76449;
-  m->Key(0, 27);      // skips the title
-  m->Key(1500, 27);   // menu: exit
+  m->Key(0, 27);     // skips the title
+  m->Key(1500, 27);  // menu: exit
   EXPECT_EQ(Run(), 0);
   EXPECT_EQ(m->WindowTitle(), "Zandovelix");
 }
@@ -136,9 +137,8 @@ TEST_F(StartUp, RestoreQuestionTakesOnlyTheYesLetterOrN) {
     const char* keys;
     bool restored;
   } cases[] = {
-      {"en", "\r\x1bxy", true}, {"en", "Yn", true},  {"en", "n", false},
-      {"de", "YyJ", true},      {"de", "Yn", false}, {"fr", "0o", true},
-      {"es", "s", true},        {"ca", "\rN", false},
+      {"en", "\r\x1bxy", true}, {"en", "Yn", true}, {"en", "n", false}, {"de", "YyJ", true},
+      {"de", "Yn", false},      {"fr", "0o", true}, {"es", "s", true},  {"ca", "\rN", false},
   };
   for (const auto& c : cases) {
     ScriptedMachine fresh;

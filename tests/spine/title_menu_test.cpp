@@ -1,4 +1,6 @@
 // The title animation and the main menu, run for real on the scripted machine.
+#include "shell/title_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,7 +12,6 @@
 #include "platform/mouse_driver.h"
 #include "platform/scripted/scripted_backend.h"
 #include "platform/video.h"
-#include "shell/title_menu.h"
 
 namespace {
 
@@ -46,10 +47,9 @@ TEST_F(TitleMenu, ClickBandsTouchAndEndAtTheirEdges) {
     int x, y;
     std::optional<int> choice;
   } cases[] = {
-      {100, 99, 1},  {100, 116, 1},   {100, 117, 2}, {100, 135, 2},
-      {100, 136, 3}, {100, 151, 3},   {100, 152, 4}, {100, 170, 4},
-      {100, 171, 5}, {599, 190, 5},   {600, 116, {}}, {99, 116, {}},
-      {300, 98, {}}, {300, 191, {}},
+      {100, 99, 1},   {100, 116, 1}, {100, 117, 2}, {100, 135, 2},  {100, 136, 3},
+      {100, 151, 3},  {100, 152, 4}, {100, 170, 4}, {100, 171, 5},  {599, 190, 5},
+      {600, 116, {}}, {99, 116, {}}, {300, 98, {}}, {300, 191, {}},
   };
   for (const auto& c : cases) {
     ScriptedMachine fresh;

@@ -40,14 +40,14 @@ void DetectGraph(int& driver, int& mode);
 void RegisterBGIdriver();        // the built-in VGA driver; nothing read from disk
 void RegisterBGIfont(int font);  // the built-in fonts; nothing read from disk
 void InitGraph(int driver, int mode, const char* path);  // opens the screen in mode
-void SetGraphWindowTitle(const char* cp437Title);  // the window's title, before InitGraph
-void CloseGraph();                                        // back to text mode
+void SetGraphWindowTitle(const char* cp437Title);        // the window's title, before InitGraph
+void CloseGraph();                                       // back to text mode
 int GetGraphMode();
 // Clears the screen and resets: full-screen viewport, position (0, 0),
 // default palette, colour 15, solid fill in colour 15, text left and top in
 // the default font, copy write mode, solid 1-pixel lines. Hides the pointer.
 void SetGraphMode(int mode);
-void ClearDevice();  // screen to colour 0, position (0, 0)
+void ClearDevice();         // screen to colour 0, position (0, 0)
 void ResetGraphicsState();  // the library's power-on state (tests)
 
 // Viewport: moves the origin only (clipping is always off).

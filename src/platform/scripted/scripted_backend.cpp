@@ -13,17 +13,21 @@ namespace {
 
 constexpr uint64_t kNanosPerDay = 86400ull * 1000000000ull;
 
-uint64_t MsToNanos(double ms) { return static_cast<uint64_t>(std::llround(ms * 1e6)); }
+uint64_t MsToNanos(double ms) {
+  return static_cast<uint64_t>(std::llround(ms * 1e6));
+}
 
 }  // namespace
 
-ScriptedBackend::ScriptedBackend() { SetStartTime(12, 0, 0, 0); }
+ScriptedBackend::ScriptedBackend() {
+  SetStartTime(12, 0, 0, 0);
+}
 ScriptedBackend::~ScriptedBackend() = default;
 
 void ScriptedBackend::SetStartTime(int hours, int minutes, int seconds, int hundredths) {
-  startOfDayNanos_ = ((static_cast<uint64_t>(hours) * 60 + minutes) * 60 + seconds) *
-                         1000000000ull +
-                     static_cast<uint64_t>(hundredths) * 10000000ull;
+  startOfDayNanos_ =
+      ((static_cast<uint64_t>(hours) * 60 + minutes) * 60 + seconds) * 1000000000ull +
+      static_cast<uint64_t>(hundredths) * 10000000ull;
 }
 
 void ScriptedBackend::Schedule(double ms, const InputEvent& event) {
@@ -88,7 +92,9 @@ void ScriptedBackend::OpenScreen(const char* title) {
   screenOpen_ = true;
 }
 
-void ScriptedBackend::Present(const ComposedFrame&) { ++presents_; }
+void ScriptedBackend::Present(const ComposedFrame&) {
+  ++presents_;
+}
 
 TimeOfDay ScriptedBackend::LocalTime() {
   uint64_t t = (startOfDayNanos_ + now_) % kNanosPerDay;
@@ -117,9 +123,13 @@ void ScriptedBackend::PollEvents(InputQueue& queue) {
   DeliverDue(queue);
 }
 
-void ScriptedBackend::WaitEvents(InputQueue& queue, uint64_t) { DeliverDue(queue); }
+void ScriptedBackend::WaitEvents(InputQueue& queue, uint64_t) {
+  DeliverDue(queue);
+}
 
-void ScriptedBackend::SleepUntil(uint64_t deadlineNanos) { now_ = std::max(now_, deadlineNanos); }
+void ScriptedBackend::SleepUntil(uint64_t deadlineNanos) {
+  now_ = std::max(now_, deadlineNanos);
+}
 
 bool ScriptedBackend::WriteScreenPng(const char* path) const {
   const VideoState& v = Video();
@@ -143,6 +153,8 @@ ScriptedMachine::ScriptedMachine() {
   SetBackend(&backend_);
 }
 
-ScriptedMachine::~ScriptedMachine() { SetBackend(nullptr); }
+ScriptedMachine::~ScriptedMachine() {
+  SetBackend(nullptr);
+}
 
 }  // namespace platform

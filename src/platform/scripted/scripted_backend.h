@@ -38,7 +38,7 @@ class ScriptedBackend : public Backend {
   bool pointerAvailable = true;
   bool processor80286 = true;
   size_t memoryAvailable = static_cast<size_t>(-1);
-  uint64_t pollStepNanos = 1000000;       // 1 ms of virtual time per poll
+  uint64_t pollStepNanos = 1000000;        // 1 ms of virtual time per poll
   uint64_t endGraceNanos = 2000000000ull;  // input polls after the last event before the end
   void SetStartTime(int hours, int minutes, int seconds, int hundredths);
 

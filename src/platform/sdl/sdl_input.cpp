@@ -91,12 +91,18 @@ int EntriesFor(const SDL_Event& e) {
 }
 
 // A move right after another move replaces it: nothing reads the position in
-// between, so the queue keeps room for what matters.
-void PushMove(InputQueue& q, const WindowView& view, int x, int y, DrainResult& result) {
+// between, so the queue keeps room for what matters. A position the queue
+// already has (a click where the pointer rests) is no move: the mouse model
+// would mark the screen changed, and the present that follows, showing
+// nothing new, would hold back the drawing of the click for a refresh.
+void PushMove(InputQueue& q, WindowView& view, int x, int y, DrainResult& result) {
   const PictureRect picture = PictureRectIn(view.width, view.height);
   const PicturePoint p = WindowToPicture(picture, x, y);
   result.pointerOverPicture = x >= picture.x && x < picture.x + picture.width && y >= picture.y &&
                               y < picture.y + picture.height;
+  if (view.pointerKnown && view.pointer == p) return;
+  view.pointerKnown = true;
+  view.pointer = p;
   InputEvent e;
   e.kind = InputKind::kPointerMove;
   e.x = p.x;
@@ -111,7 +117,7 @@ void PushMove(InputQueue& q, const WindowView& view, int x, int y, DrainResult& 
   q.Push(e);
 }
 
-void PushButton(InputQueue& q, const SDL_MouseButtonEvent& b, const WindowView& view,
+void PushButton(InputQueue& q, const SDL_MouseButtonEvent& b, WindowView& view,
                 DrainResult& result) {
   PushMove(q, view, b.x, b.y, result);
   const int button = ButtonNumber(b.button);

@@ -23,15 +23,19 @@ PictureRect PictureRectIn(int windowWidth, int windowHeight);
 // and at least 1.
 int DefaultWindowScale(int desktopWidth, int desktopHeight);
 
-// The window as the input sees it: its size in window coordinates.
-struct WindowView {
-  int width = 0;
-  int height = 0;
-};
-
 struct PicturePoint {
   double x = 0;
   double y = 0;
+  bool operator==(const PicturePoint&) const = default;
+};
+
+// The window as the input sees it: its size in window coordinates, and the
+// pointer position last handed to the input queue.
+struct WindowView {
+  int width = 0;
+  int height = 0;
+  bool pointerKnown = false;
+  PicturePoint pointer;
 };
 
 // The centre of window pixel (x, y) in picture units; outside the picture
