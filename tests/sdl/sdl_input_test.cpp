@@ -74,7 +74,7 @@ class SdlInput : public ::testing::Test {
     return out;
   }
 
-  WindowView view_{640, 480};
+  WindowView view_{.width = 640, .height = 480};
 };
 
 InputEvent Move(double x, double y) {
@@ -127,15 +127,16 @@ TEST_F(SdlInput, EventsArriveInOrderWithEachKeystrokeOnce) {
   InputQueue q;
   DrainSdlEvents(q, view_);
   EXPECT_EQ(WaitingInSdl(), 0);
-  ExpectSame(Contents(q),
-             {Move(100.5, 100.5), ButtonEvent(InputKind::kButtonDown, 0), Move(100.5, 100.5),
-              ButtonEvent(InputKind::kButtonUp, 0), Move(5.5, 6.5),
-              ButtonEvent(InputKind::kButtonDown, 1), Move(5.5, 6.5),
-              ButtonEvent(InputKind::kButtonDown, 2), Key('a'), Key(130), Key(13), Key(0), [] {
-                InputEvent e;
-                e.kind = InputKind::kQuit;
-                return e;
-              }()});
+  // A button where the pointer already is brings no move of its own.
+  ExpectSame(
+      Contents(q),
+      {Move(100.5, 100.5), ButtonEvent(InputKind::kButtonDown, 0),
+       ButtonEvent(InputKind::kButtonUp, 0), Move(5.5, 6.5), ButtonEvent(InputKind::kButtonDown, 1),
+       ButtonEvent(InputKind::kButtonDown, 2), Key('a'), Key(130), Key(13), Key(0), [] {
+         InputEvent e;
+         e.kind = InputKind::kQuit;
+         return e;
+       }()});
 }
 
 TEST_F(SdlInput, AFullQueueLeavesTheRestInSdlsQueueInOrder) {

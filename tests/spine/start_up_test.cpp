@@ -156,4 +156,46 @@ TEST_F(StartUp, RestoreQuestionTakesOnlyTheYesLetterOrN) {
   }
 }
 
+// Opening a colour in the editor makes the exit ask whether to keep the
+// scheme; only the edition's yes letter or N answers.
+TEST_F(StartUp, SaveQuestionAtExitFollowsTheColourEditor) {
+  const struct {
+    const char* edition;
+    char coloursKey, exitKey;
+    const char* answers;
+    bool saved;
+  } cases[] = {
+      {"en", 'c', 'e', "\rxy", true},
+      {"en", 'c', 'e', "n", false},
+      {"de", 'f', 'e', "YJ", true},
+      {"fr", 'c', 's', "0o", true},
+  };
+  for (const auto& c : cases) {
+    ScriptedMachine fresh;
+    SelectEditionForTests(c.edition);
+    ResetColourTable();
+    fs::remove("COLORS");
+    fresh->Key(0, 'q');  // skips the title
+    fresh->Key(1500, static_cast<uint8_t>(c.coloursKey));
+    fresh->Type(2000, "a1\r2\r3\r");  // element A: screen background
+    fresh->Key(2500, 27);             // leaves the editor
+    fresh->Key(3000, 'q');            // skips the title
+    fresh->Key(4500, static_cast<uint8_t>(c.exitKey));
+    fresh->Type(5000, c.answers);
+    EXPECT_EQ(Run(), 0) << c.edition << " " << c.answers;
+    ASSERT_EQ(fs::exists("COLORS"), c.saved) << c.edition << " " << c.answers;
+    if (c.saved) {
+      std::string expected(48, '\0');
+      for (int i = 0; i < 16; ++i) {
+        expected[3 * i] = static_cast<char>(kBuiltInColourTable[i].red);
+        expected[3 * i + 1] = static_cast<char>(kBuiltInColourTable[i].green);
+        expected[3 * i + 2] = static_cast<char>(kBuiltInColourTable[i].blue);
+      }
+      expected.replace(0, 3, "\x01\x02\x03");  // what was typed for entry 0
+      EXPECT_EQ(ReadFile("COLORS"), expected) << c.edition;
+    }
+    EXPECT_EQ(ReadFile("NIVELL").size(), 6u) << "the settings are written after the question";
+  }
+}
+
 }  // namespace
