@@ -74,7 +74,7 @@ class SdlInput : public ::testing::Test {
     return out;
   }
 
-  WindowView view_{.width = 640, .height = 480};
+  WindowView view_{640, 480, false, {}};  // no pointer position yet
 };
 
 InputEvent Move(double x, double y) {
