@@ -1,6 +1,7 @@
 #include "platform/machine.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/bell.h"
 #include "platform/console.h"
@@ -111,36 +112,77 @@ uint64_t NanosToNextSecondOfDay() {
 
 }  // namespace
 
+namespace {
+
+// What the last composed frame was made of, so that only the rows whose
+// colour indices changed (and the rows the pointer left or entered) are
+// converted again: the clock's change of second costs a few rows, not a frame.
+struct ComposeCache {
+  bool valid = false;
+  int height = 0;
+  uint8_t lut[16][3] = {};
+  uint8_t indices[kScreenWidth * kMaxScreenHeight] = {};
+  int pointerTop = 0, pointerBottom = -1;  // rows the pointer covered
+};
+ComposeCache g_compose;
+
+void ConvertRow(int y, const uint8_t (&lut)[16][3]) {
+  const uint8_t* in = &Video().pixels[y * kScreenWidth];
+  uint8_t* out = &g_rgb[y * kScreenWidth * 3];
+  for (int x = 0; x < kScreenWidth; ++x) {
+    const uint8_t* rgb = lut[in[x] & 15];
+    out[3 * x] = rgb[0];
+    out[3 * x + 1] = rgb[1];
+    out[3 * x + 2] = rgb[2];
+  }
+  std::memcpy(&g_compose.indices[y * kScreenWidth], in, kScreenWidth);
+}
+
+void DrawPointer(int px, int py, const uint8_t (&lut)[16][3]) {
+  const int height = Video().height;
+  for (int row = 0; row < kPointerHeight; ++row) {
+    for (int col = 0; col < kPointerWidth; ++col) {
+      const char s = kPointerShape[row][col];
+      const int x = px + col;
+      const int y = py + row;
+      if (s == ' ' || x >= kScreenWidth || y >= height) continue;
+      const uint8_t* rgb = lut[s == '.' ? 15 : 0];
+      uint8_t* out = &g_rgb[(y * kScreenWidth + x) * 3];
+      out[0] = rgb[0];
+      out[1] = rgb[1];
+      out[2] = rgb[2];
+    }
+  }
+}
+
+}  // namespace
+
 ComposedFrame ComposeFrame() {
   const VideoState& v = Video();
   uint8_t lut[16][3];
   for (int i = 0; i < 16; ++i) {
     for (int c = 0; c < 3; ++c) lut[i][c] = Expand6To8(v.dac[v.palette[i]][c]);
   }
-  const int pixelCount = kScreenWidth * v.height;
-  for (int p = 0; p < pixelCount; ++p) {
-    const uint8_t* rgb = lut[v.pixels[p] & 15];
-    g_rgb[p * 3] = rgb[0];
-    g_rgb[p * 3 + 1] = rgb[1];
-    g_rgb[p * 3 + 2] = rgb[2];
-  }
-  if (PointerVisible()) {
-    const int px = MouseModeX();
-    const int py = MouseModeY();
-    for (int row = 0; row < kPointerHeight; ++row) {
-      for (int col = 0; col < kPointerWidth; ++col) {
-        char s = kPointerShape[row][col];
-        int x = px + col;
-        int y = py + row;
-        if (s == ' ' || x >= kScreenWidth || y >= v.height) continue;
-        const uint8_t* rgb = lut[s == '.' ? 15 : 0];
-        uint8_t* out = &g_rgb[(y * kScreenWidth + x) * 3];
-        out[0] = rgb[0];
-        out[1] = rgb[1];
-        out[2] = rgb[2];
-      }
+  const bool whole = !g_compose.valid || g_compose.height != v.height ||
+                     std::memcmp(lut, g_compose.lut, sizeof lut) != 0;
+  const bool pointer = PointerVisible();
+  const int pointerTop = pointer ? MouseModeY() : 0;
+  const int pointerBottom = pointer ? pointerTop + kPointerHeight - 1 : -1;
+  for (int y = 0; y < v.height; ++y) {
+    const bool underPointer = (y >= g_compose.pointerTop && y <= g_compose.pointerBottom) ||
+                              (y >= pointerTop && y <= pointerBottom);
+    if (whole || underPointer ||
+        std::memcmp(&v.pixels[y * kScreenWidth], &g_compose.indices[y * kScreenWidth],
+                    kScreenWidth) != 0) {
+      ConvertRow(y, lut);
     }
   }
+  if (pointer) DrawPointer(MouseModeX(), pointerTop, lut);
+  std::memcpy(g_compose.lut, lut, sizeof lut);
+  g_compose.valid = true;
+  g_compose.height = v.height;
+  g_compose.pointerTop = pointerTop;
+  g_compose.pointerBottom = pointerBottom;
   return ComposedFrame{kScreenWidth, v.height, g_rgb};
 }
 
@@ -225,6 +267,7 @@ void ResetMachine() {
   ResetConsole();
   ResetBellCount();
   g_pacing = PollPacing{};
+  g_compose.valid = false;
 }
 
 uint64_t PresentCount() {

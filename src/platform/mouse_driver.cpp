@@ -86,9 +86,12 @@ uint16_t MouseDriverReleases(int button) {
 }
 
 void MouseDriverMoveTo(double pictureX, double pictureY) {
+  const int oldX = MouseModeX();
+  const int oldY = MouseModeY();
   g_mouse.pictureX = std::clamp(pictureX, 0.0, 639.999);
   g_mouse.pictureY = std::clamp(pictureY, 0.0, 479.999);
-  if (PointerVisible()) MarkDirty();
+  // Only a move to another pixel of the mode changes the picture.
+  if (PointerVisible() && (MouseModeX() != oldX || MouseModeY() != oldY)) MarkDirty();
 }
 
 void MouseDriverSetButton(int button, bool down) {
