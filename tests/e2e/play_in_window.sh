@@ -39,16 +39,25 @@ xvfb_pid=$!
 read -r -t 10 Xvfb_display <&3 || fail "Xvfb did not start"
 export DISPLAY=":$Xvfb_display"
 
-# A missing image file: two lines and exit code 3, before any window opens.
+# A missing image file: two lines and exit code 3, before any window opens,
+# for every edition.
+declare -A images=(
+  [en]=$'Cannot find necessary .DSS files. Make sure the current directory is set\nproperly.'
+  [es]=$'Morquetalo no encuentra los archivos de gráficos necesarios para su\nfuncionamiento. Asegúrese de que el directorio de trabajo apunta correctamente.'
+  [de]=$'Die nötigen .DSS Archive werden nicht gefunden, um dieses Programm auszuführen.\nSichern Sie sich davor, daß Sie das Programm vom richtigen Direktorium rufen.'
+  [fr]=$'Un ou plus fichiers nécessaires manquent pour éxécuter ce programme.\nAssurez-vous que vous appelez le programme depuis le directoire correct.'
+  [ca]=$'Falten un o més arxius necessaris per a l\'execució d\'aquest programa\nAssegureu-vos que el crideu des del directori adequat.'
+)
 mkdir "$work/noimages"
 cp "$work/TITOL.DSS" "$work/BANDERA.DSS" "$work/noimages/"
-set +e
-out="$(cd "$work/noimages" && "$build/game-en")"
-code=$?
-set -e
-[ "$code" -eq 3 ] || fail "missing NORMAL.DSS: exit code $code"
-[ "$out" = $'Cannot find necessary .DSS files. Make sure the current directory is set\nproperly.' ] ||
-  fail "missing NORMAL.DSS printed: $out"
+for e in en es de fr ca; do
+  set +e
+  out="$(cd "$work/noimages" && "$build/game-$e")"
+  code=$?
+  set -e
+  [ "$code" -eq 3 ] || fail "game-$e with NORMAL.DSS missing: exit code $code"
+  [ "$out" = "${images[$e]}" ] || fail "game-$e with NORMAL.DSS missing printed: $out"
+done
 
 # A whole session in the window.
 (cd "$work" && exec "$build/game-en") &
