@@ -24,7 +24,7 @@ namespace {
 // rounded up to 8 bytes.
 constexpr unsigned long kMemoryNeeded = 76449;
 
-[[noreturn]] void StopWith(int exitCode, MessageId first, MessageId second) {
+[[noreturn]] void StopWith(int exitCode, MessageId first, MessageId second = kMessageCount) {
   WriteStartUpMessage(first, second);
   EndProgram(exitCode);
 }
@@ -35,9 +35,9 @@ void CheckTheMachine() {
   MouseReset();
   int driver = 0, mode = 0;
   DetectGraph(driver, mode);
-  if (driver != kVgaDriver || mode != kVgaHi) StopWith(1, MSG_NEED_VGA, kMessageCount);
+  if (driver != kVgaDriver || mode != kVgaHi) StopWith(1, MSG_NEED_VGA);
   if (!MousePresent) StopWith(2, MSG_NEED_MOUSE, MSG_NEED_MOUSE_2);
-  if (!LargestFreeBlockAtLeast(kMemoryNeeded)) StopWith(5, MSG_NO_MEMORY, kMessageCount);
+  if (!LargestFreeBlockAtLeast(kMemoryNeeded)) StopWith(5, MSG_NO_MEMORY);
   if (LoadImages()) StopWith(3, MSG_NO_IMAGES_1, MSG_NO_IMAGES_2);
 }
 

@@ -109,6 +109,15 @@ uint8_t MenuChoiceForKey(uint8_t key) {
   return 0;
 }
 
+// The menu line under a pointer position, or 0.
+uint8_t MenuChoiceAt(int x, int y) {
+  if (x < kMenuX || x >= Profile().menuBandEndX) return 0;
+  for (int i = 0; i < 5; ++i) {
+    if (y >= kBandTop[i] && y <= kBandBottom[i]) return static_cast<uint8_t>(i + 1);
+  }
+  return 0;
+}
+
 MenuChoice WaitForMenuChoice() {
   MouseShow();
   uint8_t choice = 0;
@@ -129,14 +138,6 @@ MenuChoice WaitForMenuChoice() {
 }
 
 }  // namespace
-
-uint8_t MenuChoiceAt(int x, int y) {
-  if (x < kMenuX || x >= Profile().menuBandEndX) return 0;
-  for (int i = 0; i < 5; ++i) {
-    if (y >= kBandTop[i] && y <= kBandBottom[i]) return static_cast<uint8_t>(i + 1);
-  }
-  return 0;
-}
 
 MenuChoice TitleAndMenu() {
   PrepareTitleScreen();

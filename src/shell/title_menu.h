@@ -17,7 +17,3 @@ enum MenuChoice : uint8_t {
 // background, colour 15, the small font at size 7, left and top justification
 // and the pointer shown.
 MenuChoice TitleAndMenu();
-
-// The menu line under a pointer position, or 0 (exposed for tests of the
-// click bands).
-uint8_t MenuChoiceAt(int x, int y);

@@ -1,8 +1,5 @@
 #include "game_fixture.h"
 
-#include <unistd.h>
-
-#include <algorithm>
 #include <ostream>
 
 #include "game/board.h"
@@ -79,14 +76,7 @@ std::ostream& operator<<(std::ostream& out, const Tracked& t) {
 }
 
 void GameTest::SetUp() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-  std::replace(name.begin(), name.end(), '/', '_');
-  dir_ = fs::temp_directory_path() / ("game_" + std::to_string(getpid()) + "_" + name);
-  fs::remove_all(dir_);
-  fs::create_directories(dir_);
-  old_ = fs::current_path();
-  fs::current_path(dir_);
+  scratch_ = std::make_unique<test_support::ScratchDirectory>("game_test");
   Restart();
 }
 
@@ -111,8 +101,7 @@ void GameTest::FreshRecords() {
 
 void GameTest::TearDown() {
   m.machine.reset();
-  fs::current_path(old_);
-  fs::remove_all(dir_);
+  scratch_.reset();
 }
 
 void GameTest::UseSettings(int width, int height, int mines, bool ranked) {
@@ -243,24 +232,6 @@ std::string ClockShown() {
   std::string s;
   for (int x : ClockDigitX) s += CounterPosition(x);
   return s;
-}
-
-std::vector<uint8_t> SolidBlock(int width, int height, uint8_t colour) {
-  const int rowBytes = (width + 7) / 8;
-  std::vector<uint8_t> block{
-      static_cast<uint8_t>(width - 1), static_cast<uint8_t>((width - 1) >> 8),
-      static_cast<uint8_t>(height - 1), static_cast<uint8_t>((height - 1) >> 8)};
-  for (int y = 0; y < height; ++y) {
-    for (int plane = 3; plane >= 0; --plane) {
-      for (int b = 0; b < rowBytes; ++b) {
-        const int bits = std::min(8, width - 8 * b);
-        block.push_back((colour >> plane) & 1 ? static_cast<uint8_t>(0xFF << (8 - bits)) : 0);
-      }
-    }
-  }
-  block.push_back(0);
-  block.push_back(0);
-  return block;
 }
 
 void UseSolidImages() {

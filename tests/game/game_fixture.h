@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/scripted/scripted_backend.h"
+#include "support/scratch_directory.h"
+#include "support/solid_block.h"
 
 namespace game_test {
 
@@ -97,7 +99,7 @@ class GameTest : public ::testing::Test {
 
  private:
   static void FreshRecords();
-  fs::path dir_, old_;
+  std::unique_ptr<test_support::ScratchDirectory> scratch_;
 };
 
 // Screen pixel at the middle of a cell (or a status-bar band) of a board of
@@ -115,7 +117,7 @@ std::string ClockShown();
 // Tiles 1-14 each in its own colour index; digits in colours that tell them
 // apart.
 void UseSolidImages();
-std::vector<uint8_t> SolidBlock(int width, int height, uint8_t colour);
+using test_support::SolidBlock;
 
 uint8_t Pixel(int x, int y);
 std::vector<uint8_t> ScreenPixels();

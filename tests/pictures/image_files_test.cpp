@@ -3,7 +3,6 @@
 #include "screen/image_files.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "picture_sources.h"
+#include "support/scratch_directory.h"
 
 namespace pictures_test {
 namespace {
@@ -36,25 +36,13 @@ std::vector<BlockSet> Sets() {
 class InImageDirectory : public ::testing::Test {
  protected:
   void SetUp() override {
-    home_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "pictures_test_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    scratch_ = pattern;
-    for (const BlockSet& set : Sets())
-      fs::copy_file(fs::path(GAME_IMAGE_DIR) / set.file, scratch_ / set.file);
-    fs::current_path(scratch_);
+    scratch_.CopyImageFiles(GAME_IMAGE_DIR);
     FreeImages();
   }
-  void TearDown() override {
-    FreeImages();
-    fs::current_path(home_);
-    std::error_code ignored;
-    fs::remove_all(scratch_, ignored);
-  }
+  void TearDown() override { FreeImages(); }
 
  private:
-  fs::path home_;
-  fs::path scratch_;
+  test_support::ScratchDirectory scratch_{"pictures_test"};
 };
 
 enum class Change {

@@ -1,8 +1,5 @@
 #include "screen_test.h"
 
-#include <unistd.h>
-
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -18,22 +15,12 @@
 namespace shell_test {
 
 void ScreenTest::SetUp() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-  for (char& c : name) {
-    if (c == '/') c = '_';
-  }
-  dir_ = fs::temp_directory_path() / ("shell_" + std::to_string(getpid()) + "_" + name);
-  fs::remove_all(dir_);
-  fs::create_directories(dir_);
-  old_ = fs::current_path();
-  fs::current_path(dir_);
+  scratch_ = std::make_unique<test_support::ScratchDirectory>("shell_test");
   FreshRecords("en");
 }
 
 void ScreenTest::TearDown() {
-  fs::current_path(old_);
-  fs::remove_all(dir_);
+  scratch_.reset();
 }
 
 void ScreenTest::FreshRecords(const char* edition) {
@@ -98,25 +85,6 @@ int CountColour(const Rect& r, uint8_t colour) {
   int n = 0;
   for (uint8_t p : Pixels(r)) n += p == colour;
   return n;
-}
-
-std::vector<uint8_t> SolidBlock(int width, int height, uint8_t colour) {
-  const int rowBytes = (width + 7) / 8;
-  std::vector<uint8_t> block{
-      static_cast<uint8_t>(width - 1), static_cast<uint8_t>((width - 1) >> 8),
-      static_cast<uint8_t>(height - 1), static_cast<uint8_t>((height - 1) >> 8)};
-  for (int y = 0; y < height; ++y) {
-    for (int plane = 3; plane >= 0; --plane) {
-      for (int b = 0; b < rowBytes; ++b) {
-        const int bitsInByte = std::min(8, width - 8 * b);
-        const uint8_t bits = static_cast<uint8_t>(0xFF << (8 - bitsInByte));
-        block.push_back((colour >> plane) & 1 ? bits : 0);
-      }
-    }
-  }
-  block.push_back(0);
-  block.push_back(0);
-  return block;
 }
 
 void UseSolidImages() {

@@ -7,11 +7,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/scripted/scripted_backend.h"
+#include "support/scratch_directory.h"
+#include "support/solid_block.h"
 
 namespace shell_test {
 
@@ -61,7 +64,7 @@ class ScreenTest : public ::testing::Test {
   platform::ScriptedMachine m;
 
  private:
-  fs::path dir_, old_;
+  std::unique_ptr<test_support::ScratchDirectory> scratch_;
 };
 
 std::string ReadFile(const fs::path& p);
@@ -73,8 +76,7 @@ Extent LitExtent(const Rect& r, uint8_t colour);
 // How many pixels of the rectangle have the colour.
 int CountColour(const Rect& r, uint8_t colour);
 
-// An image block of one colour in the stored layout.
-std::vector<uint8_t> SolidBlock(int width, int height, uint8_t colour);
+using test_support::SolidBlock;
 // Tiles 1-14 each of the colour of its number, digits of colour 13 and a
 // banner of colour 9.
 void UseSolidImages();

@@ -2,7 +2,6 @@
 #include "shell/start_up.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "platform/scripted/scripted_backend.h"
 #include "platform/video.h"
 #include "screen/colour_table.h"
+#include "support/scratch_directory.h"
 
 namespace fs = std::filesystem;
 
@@ -36,24 +36,11 @@ void WriteFile(const fs::path& p, const std::string& bytes) {
 class StartUp : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("start_up_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    for (const char* name : {"NORMAL.DSS", "TITOL.DSS", "BANDERA.DSS"}) {
-      fs::copy_file(fs::path(GAME_IMAGE_DIR) / name, dir_ / name);
-    }
-    old_ = fs::current_path();
-    fs::current_path(dir_);
+    scratch_.CopyImageFiles(GAME_IMAGE_DIR);
     SelectEditionForTests("en");
     GameSettings = DefaultGameSettings();
     ResetColourTable();
     ResetGraphicsState();
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
   }
   // The exit code, or nothing when the script ran out while the game waited.
   std::optional<int> Run() {
@@ -65,8 +52,8 @@ class StartUp : public ::testing::Test {
       return std::nullopt;
     }
   }
+  test_support::ScratchDirectory scratch_{"start_up_test"};
   ScriptedMachine m;
-  fs::path dir_, old_;
 };
 
 TEST_F(StartUp, EachFailedCheckPrintsItsMessageAndExitCode) {

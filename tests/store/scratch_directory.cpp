@@ -1,7 +1,5 @@
 #include "scratch_directory.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <iterator>
 
@@ -9,21 +7,13 @@
 #include "screen/colour_table.h"
 
 void InScratchDirectory::SetUp() {
-  home_ = std::filesystem::current_path();
-  std::string pattern = (std::filesystem::temp_directory_path() / "store_test_XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  scratch_ = pattern;
-  std::filesystem::current_path(scratch_);
+  scratch_ = std::make_unique<test_support::ScratchDirectory>("store_test");
   GameSettings = DefaultGameSettings();
   ResetColourTable();
 }
 
 void InScratchDirectory::TearDown() {
-  std::filesystem::current_path(home_);
-  std::error_code ignored;
-  std::filesystem::permissions(scratch_, std::filesystem::perms::owner_all,
-                               std::filesystem::perm_options::add, ignored);
-  std::filesystem::remove_all(scratch_, ignored);
+  scratch_.reset();
 }
 
 Bytes FileBytes(const char* name) {

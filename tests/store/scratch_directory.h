@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
+#include <memory>
 #include <vector>
+
+#include "support/scratch_directory.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -16,8 +18,7 @@ class InScratchDirectory : public ::testing::Test {
   void TearDown() override;
 
  private:
-  std::filesystem::path home_;
-  std::filesystem::path scratch_;
+  std::unique_ptr<test_support::ScratchDirectory> scratch_;
 };
 
 Bytes FileBytes(const char* name);  // empty when the file cannot be read
