@@ -19,11 +19,6 @@ bool KeyboardHasKey() {
   return g_keys.count > 0;
 }
 
-uint8_t KeyboardPeek() {
-  assert(g_keys.count > 0);
-  return g_keys.codes[g_keys.head];
-}
-
 uint8_t KeyboardTake() {
   assert(g_keys.count > 0);
   uint8_t code = g_keys.codes[g_keys.head];

@@ -19,7 +19,6 @@ KeyboardBufferState& KeyboardBuffer();
 void ResetKeyboardBuffer();
 
 bool KeyboardHasKey();
-uint8_t KeyboardPeek();  // requires a key
 uint8_t KeyboardTake();  // requires a key
 // Returns false (and rings the bell) when the buffer is full.
 bool KeyboardPut(uint8_t code);

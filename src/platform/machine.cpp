@@ -28,7 +28,6 @@ struct PollPacing {
   uint64_t lastPresent = 0;
   bool presentedOnce = false;
   uint64_t presents = 0;
-  uint64_t polls = 0;
   bool buttonChangeUnseen = false;
   int pollsHolding = 0;
 };
@@ -201,7 +200,6 @@ void PresentNow() {
 
 void Poll() {
   Backend& b = CurrentBackend();
-  ++g_pacing.polls;
   b.PollEvents(g_pacing.queue);
   uint64_t now = b.NowNanos();
   if (ApplyQueuedInput()) {
@@ -272,9 +270,6 @@ void ResetMachine() {
 
 uint64_t PresentCount() {
   return g_pacing.presents;
-}
-uint64_t PollCount() {
-  return g_pacing.polls;
 }
 
 }  // namespace platform

@@ -45,6 +45,5 @@ void ResetMachine();
 
 // Statistics the tests and benchmarks read.
 uint64_t PresentCount();
-uint64_t PollCount();
 
 }  // namespace platform

@@ -81,12 +81,6 @@ void ScriptedBackend::Type(double ms, std::string_view utf8) {
   }
 }
 
-void ScriptedBackend::CloseWindow(double ms) {
-  InputEvent e;
-  e.kind = InputKind::kQuit;
-  Schedule(ms, e);
-}
-
 void ScriptedBackend::OpenScreen(const char* title) {
   title_ = title ? title : "";
   screenOpen_ = true;

@@ -50,7 +50,6 @@ class ScriptedBackend : public Backend {
   void Click(double ms, int x, int y, MouseButton button = kLeft);  // move, press, release
   void Key(double ms, uint8_t cp437Code);
   void Type(double ms, std::string_view utf8);  // one keystroke per character in code page 437
-  void CloseWindow(double ms);
   bool ScriptUsedUp() const { return next_ == script_.size(); }
 
   // Readings.
