@@ -231,11 +231,14 @@ TEST_F(SdlWindow, OpensOnceAtOneTimesRetitlesAndCloses) {
 
   sdl_->CloseScreen();
   EXPECT_FALSE(sdl_->ScreenOpen());
-  EXPECT_FALSE(TopLevelWindowExists(x_, window_));
+  // The server may take the backend's requests after this connection's query.
+  EXPECT_TRUE(PollUntil([&] { return !TopLevelWindowExists(x_, window_); }))
+      << "the closed window is still there";
   sdl_->OpenScreen("Zandovelix");
   ASSERT_TRUE(sdl_->ScreenOpen());
   window_ = XWindowOf(*sdl_);
-  EXPECT_TRUE(TopLevelWindowExists(x_, window_));
+  EXPECT_TRUE(PollUntil([&] { return TopLevelWindowExists(x_, window_); }))
+      << "the reopened window is missing";
 }
 
 TEST_F(SdlWindow, ShowsTheFramebufferThroughThePaletteAndTheDac) {
