@@ -3,11 +3,12 @@
 
 void DrawPlaced(const Placement& where, const char* cp437Text) {
   if (cp437Text == nullptr) return;
-  if (where.align == Align::kLeft) {
-    OutTextXY(where.x, where.y, cp437Text);
-    return;
-  }
-  SetTextJustify(where.align == Align::kCentre ? kCenterText : kRightText, kTopText);
+  // Set every time: a left placement must not take over a justification
+  // some earlier screen left behind.
+  const int horizontal = where.align == Align::kCentre  ? kCenterText
+                         : where.align == Align::kRight ? kRightText
+                                                        : kLeftText;
+  SetTextJustify(horizontal, kTopText);
   OutTextXY(where.x, where.y, cp437Text);
   SetTextJustify(kLeftText, kTopText);
 }

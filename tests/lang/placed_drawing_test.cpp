@@ -38,6 +38,8 @@ TEST_F(PlacedDrawing, EachAlignmentDrawsAsTheLibraryJustifiesIt) {
       {Align::kLeft, kLeftText}, {Align::kCentre, kCenterText}, {Align::kRight, kRightText}};
   for (const Case& c : cases) {
     Clear();
+    // Whatever justification an earlier screen left behind does not count.
+    SetTextJustify(c.justify == kLeftText ? kRightText : kLeftText, kTopText);
     DrawPlaced({c.align, 320, 100}, "Level C");
     OutTextXY(320, 200, "after");  // must come out left-justified again
     const std::vector<uint8_t> placed = Screen();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lang/edition_select.h"
+#include "lang/message_id.h"
 #include "machine/keyboard.h"
 #include "platform/graphics/graphics.h"
 #include "record_bytes.h"
@@ -111,6 +112,14 @@ TEST_F(BestTimesTest, TitleStandsWhereEachEditionPlacesIt) {
     }
     EXPECT_NEAR(LitExtent({0, 20, 300, 32}, 11).left, 98, 3) << c.edition;
     EXPECT_TRUE(LitExtent({480, 20, 639, 32}, 11).found) << c.edition;
+    const Rect heads{0, 20, 639, 38};  // down to just above the first row
+    const std::vector<uint8_t> shown = Pixels(heads);
+    SetFillStyle(kSolidFill, 0);
+    Bar(heads.left, heads.top, heads.right, heads.bottom);
+    SetColor(11);
+    OutTextXY(98, 20, Text(MSG_RECORDS_HEAD_NAME));
+    OutTextXY(492, 20, Text(MSG_RECORDS_HEAD_TIME));
+    EXPECT_TRUE(shown == Pixels(heads)) << c.edition << ": the headings at (98, 20) and (492, 20)";
   }
 }
 

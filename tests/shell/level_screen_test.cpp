@@ -72,6 +72,7 @@ TEST_F(LevelScreenTest, LetterKeysChooseTheirLevelAndOtherKeysNothing) {
       {"j", true, kLevelJ},
       {std::string("\x1b\r k0q\0\0", 8) + "E", true, kLevelE},
       {std::string("\x1b\r\0 kK9", 7), false, kLevelJ},  // the screen stays
+      {"P", false, {10, 10, 0, 10, 0}},                  // the custom board waits for its width
   };
   for (const auto& c : cases) {
     platform::ScriptedMachine fresh;
@@ -157,6 +158,48 @@ TEST_F(LevelScreenTest, TextsStandWhereEachEditionPlacesThem) {
   }
 }
 
+// The whole screen as it should read: the prompt at y 0, the ten level lines
+// 15 pixels apart from y 20 and the custom line at y 170, centred on 320, or
+// from fixed places in Catalan.
+TEST_F(LevelScreenTest, ScreenListsEveryLevelAndTheCustomBoard) {
+  const struct {
+    const char* edition;
+    const char *prompt, *word, *mines, *custom;
+    int promptLeft, lineLeft, customLeft;  // 0: centred on 320
+  } cases[] = {
+      {"en", "Press the corresponding key or click on the option you want", "Level ", " mines",
+       "P - Personalizes", 0, 0, 0},
+      {"ca", "Premeu la lletra desitjada o b\x82 feu clic", "Nivell ", " mines",
+       "P - Personalitzaci\xa2", 126, 170, 225},
+  };
+  const Rect whole{0, 0, 639, 199};
+  for (const auto& c : cases) {
+    platform::ScriptedMachine fresh;
+    Fresh(c.edition);
+    EXPECT_FALSE(Run());
+    const std::vector<uint8_t> shown = Pixels(whole);
+    ClearDevice();
+    SetColor(15);
+    SetTextStyle(kSmallFont, kHorizDir, 6);
+    const auto draw = [](int left, int centreY, const std::string& text) {
+      SetTextJustify(left == 0 ? kCenterText : kLeftText, kTopText);
+      OutTextXY(left == 0 ? 320 : left, centreY, text);
+    };
+    draw(c.promptLeft, 0, c.prompt);
+    const char* sizes[10] = {"39 x 27, 210", "35 x 25, 180", "32 x 23, 145", "29 x 21, 125",
+                             "26 x 19, 100", "23 x 17,  80", "19 x 15,  60", "16 x 13,  35",
+                             "13 x 11,  20", "10 x 10,  10"};
+    for (int i = 0; i < 10; ++i) {
+      const std::string line =
+          c.word + std::string(1, static_cast<char>('A' + i)) + " - " + sizes[i] + c.mines;
+      draw(c.lineLeft, 20 + 15 * i, line);
+    }
+    draw(c.customLeft, 170, c.custom);
+    SetTextJustify(kLeftText, kTopText);
+    EXPECT_TRUE(shown == Pixels(whole)) << c.edition;
+  }
+}
+
 class CustomBoardTest : public LevelScreenTest {};
 
 // Each field shows only the value it accepted; a refused value is erased
@@ -195,6 +238,40 @@ TEST_F(CustomBoardTest, RefusedValuesAreErasedAndAskedAgain) {
       EXPECT_TRUE(shown == Pixels(r))
           << keys << ": the field at y " << f.y << " should show " << f.shown;
     }
+  }
+}
+
+// The prompts give the sizes the board had before and the largest mine count
+// of the size just entered, right-aligned in four characters.
+TEST_F(CustomBoardTest, PromptsShowTheOldSizesAndTheLargestMineCount) {
+  const struct {
+    Board before;
+    const char *keys, *width, *height, *largest, *mines;
+  } cases[] = {
+      {kLevelH, "39\r27\r1051\r", "16", "13", "1051", "1051"},
+      {kLevelA, "10\r10\r98\r", "39", "27", "  98", "98"},
+      {kLevelJ, "12\r11\r130\r", "10", "10", " 130", "130"},
+  };
+  const Rect whole{0, 0, 639, 199};
+  for (const auto& c : cases) {
+    platform::ScriptedMachine fresh;
+    Fresh("en");
+    GameSettings = SettingsOf(c.before);
+    TypeKeys(fresh.backend(), 0, std::string("p") + c.keys);
+    EXPECT_TRUE(Run()) << c.keys;
+    const std::vector<uint8_t> shown = Pixels(whole);
+    ClearDevice();
+    OutTextXY(50, 25, std::string("Current horizontal size is: ") + c.width);
+    OutTextXY(50, 40, "Please, input new size (from 10 to 39):");
+    OutTextXY(50, 75, std::string("Current vertical size is: ") + c.height);
+    OutTextXY(50, 90, "Please, input new size (from 10 to 27):");
+    OutTextXY(50, 130,
+              std::string("Please, input number of mines (from 10 to ") + c.largest + "):");
+    const std::string keys = c.keys;
+    OutTextXY(430, 40, keys.substr(0, 2));
+    OutTextXY(430, 90, keys.substr(3, 2));
+    OutTextXY(520, 130, c.mines);
+    EXPECT_TRUE(shown == Pixels(whole)) << c.keys;
   }
 }
 

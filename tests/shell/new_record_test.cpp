@@ -1,6 +1,7 @@
 // The new-record check after a won ranked game, over the real playing field.
 #include "shell/new_record.h"
 
+#include <cstdio>
 #include <string>
 
 #include "game/board.h"
@@ -8,6 +9,7 @@
 #include "game/game_driver.h"
 #include "game/game_settings.h"
 #include "lang/edition_select.h"
+#include "lang/message_id.h"
 #include "machine/keyboard.h"
 #include "machine/mouse.h"
 #include "platform/bell.h"
@@ -255,6 +257,40 @@ TEST_F(NewRecordTest, TableCutsLongNamesForTheBoxOnly) {
   Bar(rowC.left, rowC.top, rowC.right, rowC.bottom);
   OutTextXY(120, kRowC, "C: ");
   EXPECT_TRUE(shown == Pixels(rowC)) << "an empty name leaves only \"C: \"";
+}
+
+// Once the name is in, the inside of the box holds the heading at (120, 108)
+// and one row per level: letter and name at x 120, the time right-aligned in
+// four characters at x 480, on the rows 140, 162, 184, 207, 228 ... 338.
+TEST_F(NewRecordTest, TableListsEveryLevelOnItsRow) {
+  const int rowY[10] = {140, 162, 184, 207, 228, 250, 272, 294, 316, 338};
+  const Rect inside{101, 99, 539, 381};  // within the 3-pixel outline
+  for (const char* edition : kEditions) {
+    platform::ScriptedMachine fresh;
+    Start(edition);
+    ShownEntry entries[10];
+    for (int i = 0; i < 10; ++i) entries[i] = DefaultEntries()[i];
+    entries[0] = {1234, "Ann"};
+    entries[kLevelC - 1] = {600, "Old"};
+    entries[6] = {5, "Marie-H\x82l\x8ane"};
+    entries[9] = {0, ""};
+    WriteFile("ALTES", RecordFileBytes(entries));
+    fresh->Type(100, "Quim\r");
+    EXPECT_FALSE(Check(87)) << edition;
+    const std::vector<uint8_t> shown = Pixels(inside);
+    entries[kLevelC - 1] = {87, "Quim"};
+    SetFillStyle(kSolidFill, kBoxFace);
+    Bar(inside.left, inside.top, inside.right, inside.bottom);
+    SetColor(kBoxInk);
+    OutTextXY(120, 108, Text(MSG_NEWREC_HEAD));
+    for (int i = 0; i < 10; ++i) {
+      char time[8];
+      std::snprintf(time, sizeof time, "%4u", static_cast<unsigned>(entries[i].time));
+      OutTextXY(120, rowY[i], std::string(1, static_cast<char>('A' + i)) + ": " + entries[i].name);
+      OutTextXY(480, rowY[i], time);
+    }
+    EXPECT_TRUE(shown == Pixels(inside)) << edition;
+  }
 }
 
 // The four texts over the name are centred, or start at fixed places in
