@@ -201,6 +201,38 @@ TEST_F(TextDrawing, EveryCharacterTheEditionsUseHasAGlyph) {
   }
 }
 
+// The title menu's five lines stand 18 rows apart at size 7: drawn in two
+// alternating colours, no pixel of one line may lie on or next to a pixel of
+// the line below ("game" over "dificulty" ran a g's tail into the f).
+TEST_F(TextDrawing, TitleMenuLinesKeepAFreeRowBetweenThem) {
+  const MessageId menu[] = {MSG_MENU_PLAY, MSG_MENU_LEVEL, MSG_MENU_COLOURS, MSG_MENU_RECORDS,
+                            MSG_MENU_EXIT};
+  SetGraphMode(kVgaLo);
+  SetTextStyle(kSmallFont, kHorizDir, 7);
+  const platform::VideoState& v = platform::Video();
+  for (const lang::EditionTables* e : kEditions) {
+    ClearDevice();
+    for (int i = 0; i < 5; ++i) {
+      SetColor(1 + i % 2);
+      OutTextXY(100, 95 + 18 * i, e->text(menu[i]));
+    }
+    int touching = 0;
+    for (int y = 1; y + 1 < v.height; ++y) {
+      for (int x = 1; x + 1 < v.width; ++x) {
+        const uint8_t here = v.pixels[y * platform::kScreenWidth + x];
+        if (here == 0) continue;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const uint8_t neighbour = v.pixels[(y + dy) * platform::kScreenWidth + x + dx];
+            if (neighbour != 0 && neighbour != here) ++touching;
+          }
+        }
+      }
+    }
+    EXPECT_EQ(touching, 0) << e->profile.code;
+  }
+}
+
 TEST_F(TextDrawing, CodesWithoutAGlyphDrawNothingAndTakeASpace) {
   for (int font : {kSmallFont, kBoldFont}) {
     SetTextStyle(font, kHorizDir, 6);

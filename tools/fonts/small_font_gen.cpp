@@ -239,6 +239,19 @@ Glyph TwoStoreyA(const Glyph& a) {
                        {6, 5}}});
 }
 
+// Lower-case ascenders stop one unit below the capitals. The title menu's
+// lines stand 18 pixels apart at size 7, where the descenders of g, p, q and
+// y reach the row just above the next line's ascenders: one unit less puts an
+// empty row between them, the same row the dots of i and j keep. At size 6
+// the ascenders land on the pixels they had.
+void LowerAscender(Glyph& g) {
+  for (Stroke& s : g.strokes) {
+    for (Pt& p : s) {
+      if (p.y == kCapTop) ++p.y;
+    }
+  }
+}
+
 void FixAsciiMetrics(std::map<int, Glyph>& g) {
   // The source's period and comma float three units above the baseline; the
   // dots of ! and ? stand on it. The colon and semicolon bring down only
@@ -263,6 +276,7 @@ void FixAsciiMetrics(std::map<int, Glyph>& g) {
       }
     }
   }
+  for (char c : {'b', 'd', 'f', 'h', 'k', 'l', 't'}) LowerAscender(g[c]);
   g['a'] = TwoStoreyA(g['a']);
   // Its hyphen is the wide minus sign; text needs a short hyphen.
   g['-'] = FromStrokes(-7, 7, {{{-4, 0}, {4, 0}}});
@@ -339,6 +353,7 @@ void AddComposed(std::map<int, Glyph>& g) {
                     {0, -4},
                     {-2, -4}},
                    {{0, -4}, {3, -3}, {5, -1}, {6, 2}, {6, 4}, {5, 7}, {3, 9}, {0, 9}, {-2, 8}}});
+  LowerAscender(g[0xE1]);
   g[0xA8] = Inverted(g['?']);  // ¿
   g[0xAD] = Inverted(g['!']);  // ¡
 

@@ -177,6 +177,9 @@ void TitleSheet(const Edition& e) {
   const std::string name = std::string("specimen_title_") + e.code;
   WriteScreen(name + ".png");
   WriteScaled(name + "_shown.png", 0, 0, platform::kScreenWidth, 200, 1, 12, 5);
+  // The menu lines magnified: 18 rows apart, descenders come close to the
+  // next line's tallest letters.
+  WriteScaled(name + "_menu_zoom.png", 96, 92, 320, 98, 4, 4, 1);
 }
 
 // The tightest places of each edition: the custom-board prompts before their
