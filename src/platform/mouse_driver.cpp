@@ -59,6 +59,7 @@ void MouseDriverShow() {
 
 void MouseDriverHide() {
   --g_mouse.visibility;
+  ++g_mouse.hideCalls;
   MarkDirty();
 }
 

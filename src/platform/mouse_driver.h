@@ -20,7 +20,8 @@ struct MouseDriverState {
   uint8_t buttons = 0;
   double pictureX = 320.0;  // host pointer in 640 x 480 picture units
   double pictureY = 240.0;
-  int visibility = -1;  // 0 shown, below 0 hidden
+  int visibility = -1;     // 0 shown, below 0 hidden
+  uint32_t hideCalls = 0;  // every Hide so far, for tests of where the pointer is hidden
   uint16_t releases[3] = {};
 };
 

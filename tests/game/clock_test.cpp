@@ -4,6 +4,8 @@
 #include "game/game_records.h"
 #include "game_fixture.h"
 #include "machine/timing.h"
+#include "platform/mouse_driver.h"
+#include "screen/playing_field.h"
 
 namespace game_test {
 namespace {
@@ -86,6 +88,35 @@ TEST_F(ClockTest, DrawClockRedrawsEveryPositionThatDiffers) {
   ElapsedSeconds = 7;
   DrawClock();
   EXPECT_EQ(ClockShown(), "1297") << "blank positions keep what they show";
+}
+
+// The pointer is hidden around each digit drawn only when it could be over
+// the status bar: anywhere above the board's top edge.
+TEST_F(ClockTest, PointerIsHiddenAroundEachDigitOnlyWhenAboveTheBoard) {
+  struct Case {
+    const char* where;
+    int x, y;
+    uint32_t hides;
+  } cases[] = {
+      {"on the status bar", FieldLeft + FieldWidth - 20, FieldTop - 10, 2},
+      {"just above the board", FieldLeft + 5, FieldTop - 1, 2},
+      {"above the board, left of it", 5, 5, 2},
+      {"on the board's top row", FieldLeft + FieldWidth - 20, FieldTop, 0},
+      {"below the board", 320, 470, 0},
+  };
+  for (const Case& k : cases) {
+    ResetClockRecords();
+    ElapsedSeconds = 9;
+    DrawClock();
+    m->MoveTo(Now(), k.x, k.y);
+    ElapsedSeconds = 10;  // draws positions 3 and 4
+    const uint32_t before = platform::MouseDriver().hideCalls;
+    const int visibility = platform::MouseDriver().visibility;
+    DrawClock();
+    EXPECT_EQ(platform::MouseDriver().hideCalls - before, k.hides) << k.where;
+    EXPECT_EQ(platform::MouseDriver().visibility, visibility) << k.where;
+    EXPECT_EQ(ClockShown(), "..10") << k.where;
+  }
 }
 
 }  // namespace

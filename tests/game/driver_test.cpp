@@ -126,6 +126,24 @@ TEST_F(DriverTest, PlayAgainAnswers) {
   }
 }
 
+// A key decides while a button is down, without waiting for its release:
+// here the middle button, which answers nothing, stays held to the end.
+TEST_F(DriverTest, KeyAnswersWhileAButtonIsHeld) {
+  struct Case {
+    uint8_t key;
+    Next next;
+  } cases[] = {{'y', Next::kNewGame}, {kEsc, Next::kMenu}};
+  for (const Case& k : cases) {
+    Restart();
+    WinnableAtOnce();
+    ClickCell(100, 4, 4);
+    m->MoveTo(500, 5, 5);  // off the board: a held press there draws nothing
+    m->Press(500, kMiddle);
+    m->Key(600, k.key);
+    EXPECT_STREQ(Name(RunPlayBranch()), Name(k.next)) << k.key;
+  }
+}
+
 TEST_F(DriverTest, KeysTypedBeforeTheQuestionDoNotAnswerIt) {
   WinnableAtOnce();
   m->MoveTo(100, CellX(4), CellY(4));
@@ -268,6 +286,38 @@ TEST_F(DriverTest, LossThenAnotherGameOnTheSameBoardSize) {
   EXPECT_EQ(RunPlayBranch(), Next::kNewGame);
   EXPECT_EQ(FieldLeft, 240);
   EXPECT_EQ(MinesCounterShown(), "  99");
+}
+
+// The screen under the box, one pixel more on every side.
+std::vector<uint8_t> AreaUnderTheLeaveBox() {
+  std::vector<uint8_t> area;
+  for (int y = 149; y <= 331; ++y) {
+    for (int x = 79; x <= 561; ++x) area.push_back(Pixel(x, y));
+  }
+  return area;
+}
+
+TEST_F(DriverTest, LeaveBoxGivesBackTheScreenUnderIt) {
+  // On a 16 x 13 board the status bar, and so the clock, lies above the box.
+  // The same script gives the same game each run.
+  auto script = [&] {
+    UseSettings(16, 13, 35);
+    ClickCell(100, 4, 4, kRight);
+  };
+  script();
+  ASSERT_EQ(RunPlayBranch(), Next::kSameGame);
+  const std::vector<uint8_t> before = AreaUnderTheLeaveBox();
+  Restart();
+  script();
+  m->Key(400, 'x');
+  ASSERT_EQ(RunPlayBranch(), Next::kLeaveBox);
+  ASSERT_NE(AreaUnderTheLeaveBox(), before);
+  Restart();
+  script();
+  m->Key(400, 'x');
+  m->Key(1400, 'n');
+  ASSERT_EQ(RunPlayBranch(), Next::kSameGame);
+  EXPECT_EQ(AreaUnderTheLeaveBox(), before);
 }
 
 TEST_F(DriverTest, ClockAcrossTheLeaveBox) {
