@@ -1,5 +1,6 @@
 // The playing field: its geometry on the screen's pixels, the second game
 // of a run, the colours, the leave-game box, and pictures to look at.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game_fixture.h"
 #include "lang/edition_select.h"
 #include "platform/graphics/graphics.h"
+#include "platform/mouse_driver.h"
 #include "platform/video.h"
 #include "screen/colour_table.h"
 #include "screen/image_files.h"
@@ -123,6 +125,40 @@ TEST_F(FieldTest, LevelAReachesPastTheScreenEdges) {
   EXPECT_EQ(MinesCounterShown(), " 210");
 }
 
+TEST_F(FieldTest, EveryBoardSizeIsCentredWithAllItsCellsCovered) {
+  // The ten levels, and the widest-but-shortest and narrowest-but-tallest
+  // custom boards, where a mix-up of width and height would show.
+  struct Size {
+    int width, height;
+  };
+  std::vector<Size> sizes = {{39, 10}, {10, 27}};
+  for (const LevelRow& level : LevelTable) sizes.push_back({level.width, level.height});
+  for (const Size& s : sizes) {
+    Restart();
+    OpenPlayingScreen(s.width, s.height, 10);
+    const std::string size = std::to_string(s.width) + " x " + std::to_string(s.height);
+    EXPECT_EQ(FieldWidth, 16 * s.width) << size;
+    EXPECT_EQ(FieldHeight, 16 * s.height) << size;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ClockDigitX[i], 16 * s.width - 70 + 15 * i) << size;
+
+    // The frame and status bar span x 310 - 8W to 330 + 8W and y 219 - 8H
+    // to 261 + 8H, cut at the screen's edges; nothing lies outside.
+    int left = 640, right = -1, top = 480, bottom = -1;
+    for (int y = 0; y < 480; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        if (Pixel(x, y) == kBackground) continue;
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+    EXPECT_EQ(left, std::max(0, 310 - 8 * s.width)) << size;
+    EXPECT_EQ(right, std::min(639, 330 + 8 * s.width)) << size;
+    EXPECT_EQ(top, 219 - 8 * s.height) << size;
+    EXPECT_EQ(bottom, 261 + 8 * s.height) << size;
+    EXPECT_EQ(Shown(), ShownBoard(s.height, std::string(s.width, '#'))) << size;
+  }
+}
+
 TEST_F(FieldTest, AnotherGameRedrawsOnlyTheStatusBarAndTheCells) {
   OpenGame(16, 13, 35);
   PutPixel(-100, -100, 9);  // outside the frame: a mode change would clear it
@@ -160,6 +196,41 @@ TEST_F(FieldTest, EnteringTheFieldAppliesTheColourTable) {
     EXPECT_EQ(v.dac[i][0], ColourTable[i].red) << i;
     EXPECT_EQ(v.dac[i][1], ColourTable[i].green) << i;
     EXPECT_EQ(v.dac[i][2], ColourTable[i].blue) << i;
+  }
+}
+
+TEST_F(FieldTest, PointerIsShownAfterEitherWayIntoAGame) {
+  // From the menu's mode the mode change has hidden the pointer already; a
+  // further game hides it around its drawing. Either way it ends shown.
+  for (const bool again : {false, true}) {
+    Restart();
+    if (again) OpenGame(12, 11, 20);
+    const platform::MouseDriverState& mouse = platform::MouseDriver();
+    const uint32_t hidesBefore = mouse.hideCalls;
+    if (again) {
+      NewGameScreen();
+    } else {
+      OpenPlayingScreen(12, 11, 20);
+    }
+    EXPECT_EQ(mouse.visibility, 0) << (again ? "another game" : "first game");
+    EXPECT_EQ(mouse.hideCalls - hidesBefore, again ? 1u : 0u)
+        << (again ? "another game" : "first game");
+  }
+}
+
+TEST_F(FieldTest, BuiltInColoursShowOnTheField) {
+  // The game's own scheme, in 6-bit red, green and blue; background 0 and
+  // the number 6 share their teal.
+  const uint8_t builtIn[16][3] = {
+      {0, 35, 35},  {0, 0, 63},   {0, 37, 0},   {56, 0, 0},   {0, 0, 30},   {30, 0, 0},
+      {0, 35, 35},  {43, 43, 43}, {28, 28, 28}, {63, 17, 0},  {63, 63, 63}, {0, 0, 0},
+      {47, 47, 47}, {0, 0, 63},   {63, 63, 63}, {63, 63, 63},
+  };
+  OpenGame(10, 10, 10);
+  const platform::VideoState& v = platform::Video();
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_EQ(v.palette[i], i);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(v.dac[i][k], builtIn[i][k]) << "entry " << i;
   }
 }
 

@@ -12,6 +12,9 @@
 #include <string>
 
 #include "picture_sources.h"
+#include "platform/graphics/graphics.h"
+#include "platform/scripted/scripted_backend.h"
+#include "platform/video.h"
 #include "support/scratch_directory.h"
 
 namespace pictures_test {
@@ -142,6 +145,31 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadImagesCase, ::testing::ValuesIn(kCases),
                            }
                            return name;
                          });
+
+TEST_F(InImageDirectory, ATileDeclaringAnotherSizeIsDrawnAtThatSize) {
+  // The loader never looks at the headers: a tile record declaring 32 x 8
+  // (which its 134 bytes hold) is drawn 32 wide and 8 high.
+  Apply(Change::kResizeFirst, "NORMAL.DSS");
+  ASSERT_FALSE(LoadImages());
+  dss::Picture declared;
+  ASSERT_TRUE(dss::DecodeBlock(TileImages[TileNumber1], declared));
+  ASSERT_EQ(declared.width, 32);
+  ASSERT_EQ(declared.height, 8);
+
+  platform::ScriptedMachine machine;
+  ResetGraphicsState();
+  InitGraph(kVgaDriver, kVgaHi, "");
+  SetFillStyle(kSolidFill, 15);
+  Bar(0, 0, 639, 479);
+  PutImage(100, 100, TileImages[TileNumber1], kCopyPut);
+  for (int y = -1; y <= 16; ++y) {
+    for (int x = -1; x <= 32; ++x) {
+      const bool inside = x >= 0 && x < 32 && y >= 0 && y < 8;
+      EXPECT_EQ(platform::PixelAt(100 + x, 100 + y), inside ? declared.At(x, y) : 15)
+          << x << ", " << y;
+    }
+  }
+}
 
 TEST_F(InImageDirectory, FreeImagesReleasesEveryBlock) {
   ASSERT_FALSE(LoadImages());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "picture_sources.h"
+#include "screen/image_files.h"
 
 namespace pictures_test {
 namespace {
@@ -82,6 +83,55 @@ TEST(TilePictures, AreSixteenSquareWithTheGridLineOnTopAndLeft) {
       EXPECT_EQ(tile.At(i, 0), 8) << "top row, x " << i;
       EXPECT_EQ(tile.At(0, i), 8) << "left column, y " << i;
     }
+  }
+}
+
+TEST(TilePictures, DrawTheirFigureOnTheSquareTheyStandFor) {
+  // A number or mine shows on revealed ground and a flag on a covered
+  // square: wherever the figure is not drawn, the tile must be exactly that
+  // square, or the grid and the bevel would jump when a cell changes.
+  const std::vector<dss::Picture> tiles = LoadAll(kTileSources);
+  const dss::Picture& covered = tiles[TileCovered - 1];
+  const dss::Picture& empty = tiles[TileEmpty - 1];
+  const struct {
+    int tile;
+    uint8_t figure;
+    const dss::Picture& square;
+  } cases[] = {
+      {1, 1, empty}, {2, 2, empty}, {3, 3, empty},  {4, 4, empty},         {5, 5, empty},
+      {6, 6, empty}, {7, 9, empty}, {8, 10, empty}, {TileMine, 11, empty}, {TileFlag, 11, covered},
+  };
+  for (const auto& c : cases) {
+    const dss::Picture& tile = tiles[c.tile - 1];
+    int figurePixels = 0;
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        if (tile.At(x, y) == c.figure && c.square.At(x, y) != c.figure) {
+          ++figurePixels;
+          continue;
+        }
+        EXPECT_EQ(tile.At(x, y), c.square.At(x, y))
+            << "tile " << c.tile << " at " << x << ", " << y;
+      }
+    }
+    EXPECT_GT(figurePixels, 0) << "tile " << c.tile << " shows no figure";
+  }
+}
+
+TEST(TilePictures, CoveredSquareCarriesADeepShadow) {
+  // With the built-in colours the covered face (12) and revealed ground (7)
+  // are close greys; the shadow on the covered square's bottom and right is
+  // what tells them apart across a board. It stays three pixels deep along
+  // both sides, away from the mitred corners.
+  const dss::Picture covered = LoadSource(kTileSources[TileCovered - 1].path);
+  const dss::Picture empty = LoadSource(kTileSources[TileEmpty - 1].path);
+  for (int i = 3; i < 13; ++i) {
+    for (int depth = 1; depth <= 3; ++depth) {
+      EXPECT_EQ(covered.At(16 - depth, i), 8) << "right shadow, row " << i;
+      EXPECT_EQ(covered.At(i, 16 - depth), 8) << "bottom shadow, column " << i;
+      EXPECT_NE(empty.At(16 - depth, i), 8) << "revealed ground is flat, row " << i;
+    }
+    EXPECT_EQ(covered.At(i, i), 12) << "face";
   }
 }
 
