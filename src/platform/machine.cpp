@@ -243,6 +243,15 @@ void WaitTickChange() {
   unsigned __int128 ticks = TickCount();
   uint64_t next =
       static_cast<uint64_t>(((ticks + 1) * 65536ull * kNanosPerSecond + 1193181u) / 1193182u);
+  // A drawing made too soon after the last present is shown once its refresh
+  // comes, not a whole tick later.
+  if (Video().dirty && Video().mode != kTextMode) {
+    const uint64_t due = g_pacing.lastPresent + RefreshPeriod();
+    if (due < next) {
+      b.SleepUntil(due);
+      PresentNow();
+    }
+  }
   b.SleepUntil(next);
 }
 

@@ -152,6 +152,8 @@ uint8_t AskComponent(int component) {
     if (ConvertNumber(LineText(text), value) && value <= kBrightest) {
       return static_cast<uint8_t>(value);
     }
+    // Two wide letters reach beyond the value box: wipe all that was typed.
+    FillBox(TextBox(valueBox.x1, y, TextWidth(LineText(text))));
   }
 }
 

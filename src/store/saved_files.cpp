@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "game/game_settings.h"
 #include "platform/power_switch.h"
@@ -56,13 +58,18 @@ void WriteSettings() {
 
 bool OpenColourScheme(ColourSchemeFile& f) {
   f.file = std::fopen(kColourSchemeName, "rb");
-  return f.file != nullptr;
+  if (f.file == nullptr) return false;
+  uint8_t bytes[kColourSchemeBytes];
+  if (!ReadRecord(f.file, bytes) || !UnpackColourScheme(bytes, f.scheme)) {
+    CloseColourScheme(f);
+    return false;
+  }
+  return true;
 }
 
 void ReadColourScheme(ColourSchemeFile& f) {
   if (f.file == nullptr) return;
-  uint8_t bytes[kColourSchemeBytes];
-  if (ReadRecord(f.file, bytes)) UnpackColourScheme(bytes, ColourTable);
+  std::copy(std::begin(f.scheme), std::end(f.scheme), std::begin(ColourTable));
 }
 
 void CloseColourScheme(ColourSchemeFile& f) {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "screen/colour_table.h"
 #include "store/record_table.h"
 
 // Reads GameSettings from NIVELL, or sets level J when it cannot be used.
@@ -14,12 +15,16 @@ void ReadSettings();
 void WriteSettings();
 
 // The colour scheme, opened read-only at start-up and kept open until the
-// player has answered whether to restore it.
+// player has answered whether to restore it. Its record is read on opening,
+// so that a scheme that cannot be used is never offered.
 struct ColourSchemeFile {
   std::FILE* file = nullptr;
+  ColourEntry scheme[16] = {};
 };
-bool OpenColourScheme(ColourSchemeFile& f);  // true when COLORS opened
-// Reads the scheme into ColourTable; a short or out-of-range scheme changes nothing.
+// True when COLORS opened and holds a usable scheme: exactly 48 bytes, each
+// an intensity of 0 to 63. Otherwise the file is closed again.
+bool OpenColourScheme(ColourSchemeFile& f);
+// Puts the offered scheme into ColourTable (after a yes).
 void ReadColourScheme(ColourSchemeFile& f);
 void CloseColourScheme(ColourSchemeFile& f);
 // Creates COLORS and writes ColourTable; failures are silent.

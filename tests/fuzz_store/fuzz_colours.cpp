@@ -1,5 +1,6 @@
-// Any COLORS either replaces the whole table with 6-bit values or changes
-// nothing; a saved table reads back unchanged.
+// Any COLORS is either offered and then replaces the whole table with 6-bit
+// values, or is not offered and changes nothing; a saved table reads back
+// unchanged.
 #include <cstring>
 
 #include "fuzz_scratch.h"
@@ -16,11 +17,13 @@ bool AllSixBit() {
   return true;
 }
 
-void Restore() {
+// What the start-up does on a yes; false when no question would be asked.
+bool Restore() {
   ColourSchemeFile file;
-  REQUIRE(OpenColourScheme(file));
+  const bool offered = OpenColourScheme(file);
   ReadColourScheme(file);
   CloseColourScheme(file);
+  return offered;
 }
 
 }  // namespace
@@ -29,19 +32,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   REQUIRE(kEntered == 0);
   PutInput("COLORS", data, size);
   ResetColourTable();
-  Restore();
+  const bool offered = Restore();
   REQUIRE(AllSixBit());
   const bool builtIn = std::memcmp(ColourTable, kBuiltInColourTable, sizeof ColourTable) == 0;
   const bool fromFile = size == 48 && std::memcmp(ColourTable, data, 48) == 0;
-  REQUIRE(builtIn || fromFile);
-  if (size != 48) REQUIRE(builtIn);
+  REQUIRE(offered ? fromFile : builtIn);
+  if (size != 48) REQUIRE(!offered);
 
   ColourEntry restored[16];
   std::memcpy(restored, ColourTable, sizeof restored);
   SaveColourScheme();
   REQUIRE(FileSize("COLORS") == 48);
   std::memset(ColourTable, 0, sizeof ColourTable);
-  Restore();
+  REQUIRE(Restore());
   REQUIRE(std::memcmp(ColourTable, restored, sizeof restored) == 0);
   return 0;
 }

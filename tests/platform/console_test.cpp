@@ -3,6 +3,11 @@
 #include "platform/console.h"
 
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include "machine/console_output.h"
 #include "machine/video_state.h"
@@ -57,6 +62,34 @@ TEST(Console, ProcessorCheckEndsWithItsMessageAndExitCode) {
   } catch (const platform::ProgramExit& e) {
     EXPECT_EQ(e.code, 4);
   }
+}
+
+// The terminal the game was started from is left exactly as it was found,
+// whatever happened to its settings during the run.
+TEST(VideoState, TheTerminalIsLeftAsItWasFound) {
+  ScriptedMachine m;
+  int master = -1, slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  const int ownStdin = dup(STDIN_FILENO);
+  ASSERT_GE(dup2(slave, STDIN_FILENO), 0);
+  termios before{};
+  ASSERT_EQ(tcgetattr(STDIN_FILENO, &before), 0);
+  SaveVideoState();
+  termios changed = before;
+  changed.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON);
+  changed.c_cc[VMIN] = 0;
+  ASSERT_EQ(tcsetattr(STDIN_FILENO, TCSANOW, &changed), 0);
+  RestoreVideoState();
+  termios after{};
+  ASSERT_EQ(tcgetattr(STDIN_FILENO, &after), 0);
+  dup2(ownStdin, STDIN_FILENO);
+  close(ownStdin);
+  close(slave);
+  close(master);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  EXPECT_EQ(after.c_oflag, before.c_oflag);
+  EXPECT_EQ(std::memcmp(after.c_cc, before.c_cc, sizeof before.c_cc), 0);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/machine.h"
 #include "platform/scripted/scripted_backend.h"
 #include "platform/video.h"
@@ -61,6 +63,37 @@ TEST(Timing, CurrentSecondFollowsTheTimeOfDay) {
   t = CurrentTime();
   EXPECT_EQ(t.hours, 0) << "past midnight";
   EXPECT_EQ(t.seconds, 0);
+}
+
+// Records when each frame was shown.
+struct PresentClock : platform::ScriptedBackend {
+  std::vector<double> shownAtMs;
+  void Present(const platform::ComposedFrame& frame) override {
+    shownAtMs.push_back(NowMs());
+    ScriptedBackend::Present(frame);
+  }
+};
+
+// A drawing made just after a present shows at the next refresh, also when
+// the program then waits for ticks (the title's scroll, a chord's let-go).
+TEST(Timing, DrawingBeforeATickWaitShowsAtTheNextRefresh) {
+  for (int mode : {platform::kMode640x200, platform::kMode640x480}) {
+    PresentClock clock;
+    platform::ResetMachine();
+    platform::SetBackend(&clock);
+    platform::SetVideoMode(mode);
+    clock.SleepUntil(3000000);  // 3 ms: the next tick is about 52 ms away
+    platform::PresentNow();
+    platform::Video().pixels[0] = 14;
+    platform::MarkDirty();
+    WaitTick();
+    WaitTick();
+    const double refreshMs = 1000.0 / (mode == platform::kMode640x200 ? 70 : 60);
+    ASSERT_EQ(clock.shownAtMs.size(), 2u) << "mode " << mode;
+    EXPECT_LE(clock.shownAtMs[1], 3.0 + refreshMs + 0.01) << "mode " << mode;
+    EXPECT_GT(clock.NowMs(), kTickMs) << "the waits still last until their ticks";
+    platform::SetBackend(nullptr);
+  }
 }
 
 }  // namespace

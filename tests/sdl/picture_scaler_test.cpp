@@ -177,4 +177,43 @@ TEST(PictureScaler, NothingToShowPaintsTheWholeSurfaceBlack) {
   for (uint32_t p : canvas.pixels) ASSERT_EQ(p, 0u);
 }
 
+// A window dragged down to a few pixels: the picture shrinks into it, every
+// pixel keeps the picture's colour, and nothing is written past the surface.
+TEST(PictureScaler, TinySurfacesShowThePictureAndStayInside) {
+  const struct {
+    int width, height;
+  } sizes[] = {{1, 1}, {2, 2}, {3, 200}, {640, 1}, {7, 5}, {161, 121}};
+  const PixelLayout layout{16, 8, 0, 0xFF000000u};
+  for (int sourceHeight : {480, 200}) {
+    const std::vector<uint8_t> rgb(static_cast<size_t>(640) * sourceHeight * 3, 90);
+    for (const auto& size : sizes) {
+      const int pitch = size.width + 3;  // guard columns right of each row
+      std::vector<uint32_t> pixels(static_cast<size_t>(pitch) * (size.height + 1), 0xDEADBEEFu);
+      const Surface32 surface{pixels.data(), size.width, size.height, pitch};
+      const PictureRect picture = platform::PictureRectIn(size.width, size.height);
+      PictureScaler scaler;
+      scaler.Draw(rgb.data(), 640, sourceHeight, surface, picture, layout);
+      int wrong = 0, touched = 0;
+      for (int y = 0; y <= size.height; ++y) {
+        for (int x = 0; x < pitch; ++x) {
+          const uint32_t p = pixels[static_cast<size_t>(y) * pitch + x];
+          if (y == size.height || x >= size.width) {
+            touched += p != 0xDEADBEEFu;
+            continue;
+          }
+          const bool inside = x >= picture.x && x < picture.x + picture.width && y >= picture.y &&
+                              y < picture.y + picture.height;
+          wrong += p != (inside ? 0xFF5A5A5Au : 0xFF000000u);
+        }
+      }
+      EXPECT_EQ(wrong, 0) << size.width << "x" << size.height << " from " << sourceHeight;
+      EXPECT_EQ(touched, 0) << size.width << "x" << size.height << " from " << sourceHeight;
+      const platform::SurfaceRows rows =
+          scaler.DrawRows(rgb.data(), 640, sourceHeight, surface, picture, layout, 0, 0);
+      EXPECT_GE(rows.first, 0);
+      EXPECT_LE(rows.first + rows.count, size.height);
+    }
+  }
+}
+
 }  // namespace

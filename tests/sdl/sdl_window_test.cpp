@@ -299,6 +299,45 @@ TEST_F(SdlWindow, AClickReadsAsAPressAndAReleaseAtTheModePixel) {
   }
 }
 
+// The click that gives the window the keyboard focus counts like any other
+// (SDL would drop a press that it reads within a few milliseconds of the
+// focus, so the click into a window that was in the background was lost).
+TEST_F(SdlWindow, TheClickThatFocusesTheWindowIsNotLost) {
+  ASSERT_TRUE(Xdotool("mousemove --window " + id_ + " 100 100"));
+  XSetInputFocus(x_, DefaultRootWindow(x_), RevertToNone, CurrentTime);
+  XSync(x_, False);
+  for (int i = 0; i < 20; ++i) MouseButtons();
+  MouseReleases(0);
+  // The focus and the press reach the backend together, as when the window
+  // manager hands the focus over on a click.
+  XSetInputFocus(x_, window_, RevertToNone, CurrentTime);
+  XSync(x_, False);
+  ASSERT_TRUE(Xdotool("click 1"));
+  const bool pressed = PollUntil([&] { return MouseButtons() == 1; });
+  const bool released = PollUntil([&] { return MouseButtons() == 0; });
+  XSetInputFocus(x_, PointerRoot, RevertToPointerRoot, CurrentTime);  // as the server started
+  XSync(x_, False);
+  EXPECT_TRUE(pressed) << "the press was lost";
+  EXPECT_TRUE(released);
+  EXPECT_EQ(MouseReleases(0), 1);
+}
+
+// A button let go outside the window is still let go, at the picture's edge.
+TEST_F(SdlWindow, AReleaseOutsideTheWindowIsSeenAtTheEdge) {
+  ASSERT_TRUE(Xdotool("mousemove --window " + id_ + " 100 100"));
+  for (int i = 0; i < 20; ++i) MouseButtons();
+  MouseReleases(1);
+  ASSERT_TRUE(Xdotool("mousedown 3"));
+  ASSERT_TRUE(PollUntil([&] { return MouseButtons() == 2; }));
+  ASSERT_TRUE(Xdotool("mousemove " + std::to_string(kXScreenWidth - 1) + " " +
+                      std::to_string(kXScreenHeight - 1) + " mouseup 3"));
+  int16_t x = -1, y = -1;
+  ASSERT_TRUE(PollUntil([&] { return MouseRead(x, y) == 0; })) << "the release was lost";
+  EXPECT_EQ(x, 639);
+  EXPECT_EQ(y, 479);
+  EXPECT_EQ(MouseReleases(1), 1);
+}
+
 // Puts a key for `keysym` on the server's keyboard, as a keyboard for a
 // language with accents has one. (Otherwise xdotool lends itself a key for the
 // moment of typing, and a client reading the keyboard map a moment late sees

@@ -162,6 +162,20 @@ TEST_F(ColourEditorTest, ValuesAreConvertedAndRefusedUntilValid) {
   }
 }
 
+// Whatever was refused leaves nothing right of the prompt, even two wide
+// letters that reach past the 30-pixel value box.
+TEST_F(ColourEditorTest, RefusedTextIsWipedWhole) {
+  for (const char* refused : {"mm\r", "64\r", "WM\r"}) {
+    platform::ScriptedMachine fresh;
+    Start("en");
+    TypeKeys(fresh.backend(), 100, std::string("1") + refused);
+    EXPECT_FALSE(Run());
+    const int valueX = 50 + TextWidth(BrightnessPrompt(ColourComponent::kRed));
+    ASSERT_TRUE(LitExtent({0, 360, valueX - 1, 379}, kEditorInk).found) << "the prompt is back";
+    EXPECT_EQ(CountColour({valueX, 355, 639, 385}, kEditorInk), 0) << refused;
+  }
+}
+
 // The new values are in the table as they are typed; the screen shows the
 // colour only once all three are in. Retyping a colour still counts as a change.
 TEST_F(ColourEditorTest, ScreenShowsTheColourOnlyWhenComplete) {
@@ -182,7 +196,8 @@ TEST_F(ColourEditorTest, ScreenShowsTheColourOnlyWhenComplete) {
   ExpectTableIsBuiltIn("retyped");
 }
 
-// A background of 60 to 63 in every component turns black, after any edit.
+// A background of 60 to 63 in every component turns black, after any edit;
+// the bars follow at once: the black mines (entry 11) get the colour-14 bar.
 TEST_F(ColourEditorTest, NearWhiteBackgroundTurnsBlack) {
   const struct {
     ColourEntry background;  // entry 0 before the edit
@@ -206,6 +221,9 @@ TEST_F(ColourEditorTest, NearWhiteBackgroundTurnsBlack) {
     EXPECT_TRUE(Run()) << c.values;
     EXPECT_TRUE(SameColour(ColourTable[0], c.table0)) << c.element << " " << c.values;
     EXPECT_TRUE(SameColour(ShownColour(0), c.shown0)) << c.element << " " << c.values;
+    const bool minesLikeBackground = SameColour(c.table0, kBuiltInColourTable[11]);
+    EXPECT_EQ(Pixel(400 - 3, 185 + 10), minesLikeBackground ? kEditorInk : 0)
+        << c.element << " " << c.values;
   }
 }
 
@@ -240,13 +258,12 @@ TEST_F(ColourEditorTest, PromptsStandWhereEachEditionPlacesThem) {
   const struct {
     const char* edition;
     int promptX;
-    Rect cleared;
     int titleLeft[3];  // 0: centred on 320
-  } cases[] = {{"en", 50, {50, 364, 600, 438}, {0, 0, 0}},
-               {"es", 50, {50, 364, 600, 438}, {0, 0, 0}},
-               {"de", 50, {50, 364, 600, 438}, {0, 0, 0}},
-               {"fr", 50, {50, 364, 600, 438}, {0, 0, 0}},
-               {"ca", 100, {100, 364, 552, 435}, {250, 125, 210}}};
+  } cases[] = {{"en", 50, {0, 0, 0}},
+               {"es", 50, {0, 0, 0}},
+               {"de", 50, {0, 0, 0}},
+               {"fr", 50, {0, 0, 0}},
+               {"ca", 100, {250, 125, 210}}};
   const int titleY[3] = {5, 40, 60};
   for (const auto& c : cases) {
     platform::ScriptedMachine fresh;

@@ -51,8 +51,9 @@ TEST_F(ColourSchemeFileTest, SavesAndRestoresTheWholeTable) {
   }
 }
 
-// The question is still asked, but a yes changes nothing.
-TEST_F(ColourSchemeFileTest, UnusableSchemeLeavesTheTableAndTheFile) {
+// Like a missing file, an unusable scheme is not offered: no question is
+// asked, and the table and the file stay as they were.
+TEST_F(ColourSchemeFileTest, UnusableSchemeIsNotOffered) {
   Bytes tooBright0(48, 20), tooBright47(48, 20);
   tooBright0[0] = 64;
   tooBright47[47] = 255;
@@ -67,7 +68,7 @@ TEST_F(ColourSchemeFileTest, UnusableSchemeLeavesTheTableAndTheFile) {
     SCOPED_TRACE(what);
     PutFile("COLORS", bytes);
     ColourSchemeFile file;
-    ASSERT_TRUE(OpenColourScheme(file));
+    EXPECT_FALSE(OpenColourScheme(file));
     ReadColourScheme(file);
     CloseColourScheme(file);
     EXPECT_TRUE(TableIsBuiltIn());

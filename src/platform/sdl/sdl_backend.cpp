@@ -63,6 +63,9 @@ SdlBackend::SdlBackend() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The plain framebuffer: no OpenGL context, its threads or its memory.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SDL drops a press read within 10 ms of the window taking the focus, which
+  // lost the click that brings the window to the front; every click counts.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
 SdlBackend::~SdlBackend() {
