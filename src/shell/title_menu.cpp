@@ -36,7 +36,12 @@ void PrepareTitleScreen() {
 // A key or a completed click skips the sliding of the letters still to come.
 bool PlayerWantsToSkip() {
   if (KeyWaiting()) return true;
-  int releases = MouseReleases(2) + MouseReleases(1) + MouseReleases(0);
+  // Middle, right, then left, in turn: each reading looks at the mouse anew
+  // and clears its count, and a sum of the three calls would leave their
+  // order to the compiler.
+  int releases = MouseReleases(2);
+  releases += MouseReleases(1);
+  releases += MouseReleases(0);
   return releases != 0;
 }
 

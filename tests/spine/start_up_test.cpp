@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "game/game_records.h"
 #include "game/game_settings.h"
 #include "lang/edition_select.h"
 #include "platform/graphics/graphics.h"
@@ -91,11 +92,32 @@ TEST_F(StartUp, EachFailedCheckPrintsItsMessageAndExitCode) {
   }
 }
 
-TEST_F(StartUp, VgaIsCheckedBeforeTheMouse) {
-  m->displayAvailable = false;
-  m->pointerAvailable = false;
-  EXPECT_EQ(Run(), 1);
-  EXPECT_EQ(m->Stdout(), "This program requires a VGA-compatible video device.\n");
+// Each check runs only when the ones before it passed: with two faults, only
+// the earlier check speaks.
+TEST_F(StartUp, ChecksRunInTheirOrder) {
+  const struct {
+    bool processor, display, mouse, memory, images;
+    int code;
+    const char* output;
+  } cases[] = {
+      {false, false, true, true, true, 4, "This program requires a 80286 processor or higher.\n"},
+      {true, false, false, true, true, 1, "This program requires a VGA-compatible video device.\n"},
+      {true, true, false, false, true, 2,
+       "This program requires a mouse and its corresponding device driver.\n"},
+      {true, true, true, false, false, 5, "There is not enough available memory.\n"},
+  };
+  for (const auto& c : cases) {
+    ScriptedMachine fresh;
+    fresh->processor80286 = c.processor;
+    fresh->displayAvailable = c.display;
+    fresh->pointerAvailable = c.mouse;
+    if (!c.memory) fresh->memoryAvailable = 76448;
+    if (!c.images) {
+      for (const char* name : {"NORMAL.DSS", "TITOL.DSS", "BANDERA.DSS"}) fs::remove(name);
+    }
+    EXPECT_EQ(Run(), c.code);
+    EXPECT_EQ(fresh->Stdout(), c.output) << "exit code " << c.code;
+  }
 }
 
 TEST_F(StartUp, JustEnoughMemoryStarts) {
@@ -113,6 +135,30 @@ TEST_F(StartUp, ExitThroughTheMenuAlwaysWritesTheSettings) {
   EXPECT_EQ(ReadFile("NIVELL"), std::string("\x0a\x0a\x0a\x0a\x00\x01", 6));
   EXPECT_FALSE(fs::exists("COLORS")) << "no colour question without the editor";
   EXPECT_EQ(platform::Video().mode, platform::kTextMode);
+}
+
+// Every choice runs its screen and comes back to a title that plays again:
+// each visit is skipped with "e", which would choose Exit if the animation
+// had not taken it.
+TEST_F(StartUp, MainLoopRunsEachChoiceAndReplaysTheTitle) {
+  ResetGameRecords();
+  m->Key(0, 'e');
+  m->Key(1500, 's');  // level screen
+  m->Key(2000, 'e');  // level E: 26 x 19, 100 mines
+  m->Key(2500, 'e');
+  m->Key(4000, 'b');  // best times
+  m->Key(4500, 'x');  // closes them
+  m->Key(5000, 'e');
+  m->Key(6500, 'p');  // play: level E's board
+  m->Key(7500, 27);   // offers to leave
+  m->Key(8000, 'y');  // left by Esc: back to the menu
+  m->Key(8500, 'e');
+  m->Key(10000, 'e');  // exit
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(m->ScriptUsedUp());
+  EXPECT_TRUE(GameAbandoned);
+  EXPECT_EQ(CellsLeft, 26 * 19) << "the game was played on the level chosen before it";
+  EXPECT_EQ(ReadFile("NIVELL"), std::string("\x1a\x13\x05\x64\x00\x01", 6));
 }
 
 // The restore question takes only the edition's yes letter or N.
@@ -144,18 +190,22 @@ TEST_F(StartUp, RestoreQuestionTakesOnlyTheYesLetterOrN) {
 }
 
 // Opening a colour in the editor makes the exit ask whether to keep the
-// scheme; only the edition's yes letter or N answers.
+// scheme, even when the value typed is the one it had; only the edition's yes
+// letter or N answers.
 TEST_F(StartUp, SaveQuestionAtExitFollowsTheColourEditor) {
   const struct {
     const char* edition;
     char coloursKey, exitKey;
+    const char* typed;  // for element A: screen background, built in 0, 35, 35
     const char* answers;
     bool saved;
+    const char* savedEntry0;
   } cases[] = {
-      {"en", 'c', 'e', "\rxy", true},
-      {"en", 'c', 'e', "n", false},
-      {"de", 'f', 'e', "YJ", true},
-      {"fr", 'c', 's', "0o", true},
+      {"en", 'c', 'e', "a1\r2\r3\r", "\rxy", true, "\x01\x02\x03"},
+      {"en", 'c', 'e', "a1\r2\r3\r", "n", false, ""},
+      {"de", 'f', 'e', "a1\r2\r3\r", "YJ", true, "\x01\x02\x03"},
+      {"fr", 'c', 's', "a1\r2\r3\r", "0o", true, "\x01\x02\x03"},
+      {"en", 'c', 'e', "a0\r35\r35\r", "y", true, "\x00\x23\x23"},
   };
   for (const auto& c : cases) {
     ScriptedMachine fresh;
@@ -164,9 +214,9 @@ TEST_F(StartUp, SaveQuestionAtExitFollowsTheColourEditor) {
     fs::remove("COLORS");
     fresh->Key(0, 'q');  // skips the title
     fresh->Key(1500, static_cast<uint8_t>(c.coloursKey));
-    fresh->Type(2000, "a1\r2\r3\r");  // element A: screen background
-    fresh->Key(2500, 27);             // leaves the editor
-    fresh->Key(3000, 'q');            // skips the title
+    fresh->Type(2000, c.typed);
+    fresh->Key(2500, 27);   // leaves the editor
+    fresh->Key(3000, 'q');  // skips the title
     fresh->Key(4500, static_cast<uint8_t>(c.exitKey));
     fresh->Type(5000, c.answers);
     EXPECT_EQ(Run(), 0) << c.edition << " " << c.answers;
@@ -178,7 +228,7 @@ TEST_F(StartUp, SaveQuestionAtExitFollowsTheColourEditor) {
         expected[3 * i + 1] = static_cast<char>(kBuiltInColourTable[i].green);
         expected[3 * i + 2] = static_cast<char>(kBuiltInColourTable[i].blue);
       }
-      expected.replace(0, 3, "\x01\x02\x03");  // what was typed for entry 0
+      expected.replace(0, 3, c.savedEntry0, 3);  // what was typed for entry 0
       EXPECT_EQ(ReadFile("COLORS"), expected) << c.edition;
     }
     EXPECT_EQ(ReadFile("NIVELL").size(), 6u) << "the settings are written after the question";

@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "lang/edition_profile.h"
 #include "lang/edition_select.h"
 #include "machine/mouse.h"
+#include "platform/console.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_state.h"
+#include "platform/machine.h"
 #include "platform/mouse_driver.h"
 #include "platform/scripted/scripted_backend.h"
 #include "platform/video.h"
@@ -21,6 +27,83 @@ using platform::ScriptedMachine;
 
 // The menu is up well before this: a skipped title plus the 7-line scroll.
 constexpr double kMenuUpMs = 1500;
+
+// The retrace period of the 640 x 200 mode (70 Hz).
+constexpr uint64_t kRetraceNanos = 1000000000ull / 70;
+
+// Columns and rows of the framebuffer in which something is drawn (not
+// palette entry 0), within a rectangle.
+struct InkBox {
+  int left = 640, right = -1, top = 200, bottom = -1;
+  bool allColour15 = true;
+  bool Empty() const { return right < 0; }
+};
+
+InkBox InkWithin(int x1, int y1, int x2, int y2) {
+  InkBox box;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) {
+      const uint8_t pixel = platform::PixelAt(x, y);
+      if (pixel == 0) continue;
+      box.left = std::min(box.left, x);
+      box.right = std::max(box.right, x);
+      box.top = std::min(box.top, y);
+      box.bottom = std::max(box.bottom, y);
+      box.allColour15 = box.allColour15 && pixel == 15;
+    }
+  }
+  return box;
+}
+
+// A scripted machine that notes how the title moves: the frames of the
+// letters' slides and the steps of the scroll, each found at the wait that
+// ends it.
+class TitleRecorder : public platform::ScriptedBackend {
+ public:
+  struct Frame {
+    uint64_t shownAt;  // the retrace that ends the frame
+    int rightmostInk;  // of the title rows (first two letters only)
+  };
+  struct ScrollWait {
+    uint64_t until;
+    int topInk;  // the picture's top row while the wait lasts
+  };
+  TitleRecorder() {
+    platform::ResetMachine();
+    platform::SetBackend(this);
+  }
+  ~TitleRecorder() override { platform::SetBackend(nullptr); }
+  void PollEvents(platform::InputQueue& queue) override {
+    lookedAtInput_ = true;
+    ScriptedBackend::PollEvents(queue);
+  }
+  void SleepUntil(uint64_t deadlineNanos) override {
+    // The scroll writes its line ends with the cursor on the bottom text row.
+    if (platform::Console().row == 24 && platform::Video().mode == platform::kMode640x200) {
+      scrollWaits.push_back({deadlineNanos, InkWithin(0, 0, 639, 199).top});
+    }
+    // Each wait for the retrace while exclusive-or drawing is on is one frame
+    // of a slide. A letter's frames follow one another without a look at the
+    // input; the look before each letter starts its run.
+    if (graphics_detail::State().writeMode == kXorPut) {
+      if (lookedAtInput_ || runs.empty()) runs.emplace_back();
+      lookedAtInput_ = false;
+      const int ink = runs.size() <= 2 ? InkWithin(0, 35, 639, 170).right : -1;
+      runs.back().push_back({deadlineNanos, ink});
+    }
+    ScriptedBackend::SleepUntil(deadlineNanos);
+  }
+  std::vector<std::vector<Frame>> runs;  // one per letter that slid
+  std::vector<ScrollWait> scrollWaits;
+
+ private:
+  bool lookedAtInput_ = false;
+};
+
+// Frames of the slide of a letter coming to rest at x: at -40, -30, ... 10 * (x / 10).
+size_t SlideFrames(int restX) {
+  return static_cast<size_t>(restX / 10 + 5);
+}
 
 class TitleMenu : public ::testing::Test {
  protected:
@@ -180,6 +263,130 @@ TEST_F(TitleMenu, LettersEndFilledInTheirColoursAndScrolledUp) {
   EXPECT_EQ(v.palette[0], v.palette[1]) << "background is blue";
   EXPECT_EQ(v.palette[7], 62);
   EXPECT_TRUE(platform::PointerVisible());
+  // What the screens drawn over the menu take as given.
+  const graphics_detail::GraphicsState& g = graphics_detail::State();
+  EXPECT_EQ(g.colour, 15);
+  EXPECT_EQ(g.font, kSmallFont);
+  EXPECT_EQ(g.textSize, 7);
+  EXPECT_EQ(g.justifyH, kLeftText);
+  EXPECT_EQ(g.justifyV, kTopText);
+}
+
+// Each letter slides in from x = -40 in steps of 10 pixels, one frame per
+// retrace, up to the last step at or left of its resting place.
+TEST_F(TitleMenu, EachLetterSlidesInTenPixelStepsOneFramePerRetrace) {
+  for (const char* edition : {"en", "es", "de", "fr", "ca"}) {
+    TitleRecorder rec;
+    Start(edition);
+    rec.Key(20000, 27);
+    ASSERT_EQ(Run(), 5) << edition;
+    const EditionProfile& p = Profile();
+    const auto& runs = rec.runs;
+    ASSERT_EQ(runs.size(), p.titleLetterCount) << edition;
+    for (size_t i = 0; i < runs.size(); ++i) {
+      EXPECT_EQ(runs[i].size(), SlideFrames(p.titleLetters[i].restX))
+          << edition << " letter " << i + 1;
+      for (size_t k = 1; k < runs[i].size(); ++k) {
+        EXPECT_EQ(runs[i][k].shownAt - runs[i][k - 1].shownAt, kRetraceNanos)
+            << edition << " letter " << i + 1 << " frame " << k;
+      }
+    }
+    // The first letter is alone on the screen: each frame shows it 10 pixels
+    // further right, and the next letter's first frame shows it at rest.
+    const int restX = p.titleLetters[0].restX;
+    const int restRight = runs[1].front().rightmostInk;
+    for (size_t k = 0; k < runs[0].size(); ++k) {
+      const int drawnAt = -40 + 10 * static_cast<int>(k);
+      EXPECT_EQ(restRight - runs[0][k].rightmostInk, restX - drawnAt) << edition << " frame " << k;
+    }
+  }
+}
+
+// A key or a completed click while the second letter slides lets that letter
+// finish its slide; the later letters show no sliding frame.
+TEST_F(TitleMenu, SkipLetsTheSlidingLetterFinish) {
+  for (bool byKey : {true, false}) {
+    TitleRecorder rec;
+    Start("en");
+    const EditionProfile& p = Profile();
+    const size_t first = SlideFrames(p.titleLetters[0].restX);
+    const size_t second = SlideFrames(p.titleLetters[1].restX);
+    const double during = 1000.0 * (static_cast<double>(first) + second / 2.0) / 70;
+    if (byKey) rec.Key(during, 'q');
+    if (!byKey) rec.Click(during, 5, 5);
+    rec.Key(during + kMenuUpMs, 'e');
+    ASSERT_EQ(Run(), 5);
+    const auto& runs = rec.runs;
+    ASSERT_EQ(runs.size(), 2u) << (byKey ? "key" : "click");
+    EXPECT_EQ(runs[0].size(), first);
+    EXPECT_EQ(runs[1].size(), second) << "the letter sliding at the skip finishes";
+  }
+}
+
+// The finished title moves up 8 pixels at a time, seven times, one step for
+// each timer tick.
+TEST_F(TitleMenu, ScrollMovesTheTitleUpOneTextRowPerTick) {
+  TitleRecorder rec;
+  Start("en");
+  rec.Key(0, 'q');
+  rec.Key(kMenuUpMs, 27);
+  ASSERT_EQ(Run(), 5);
+  // The last wait at each position: the one for the tick.
+  std::vector<TitleRecorder::ScrollWait> steps;
+  for (const auto& w : rec.scrollWaits) {
+    if (steps.empty() || w.topInk != steps.back().topInk) steps.emplace_back();
+    steps.back() = w;
+  }
+  ASSERT_EQ(steps.size(), 7u);
+  const uint64_t tickNanos = 1000000000ull * 65536 / 1193182;  // about 55 ms
+  for (size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_EQ(steps[i].topInk, 48 - 8 * static_cast<int>(i)) << "step " << i + 1;
+    if (i == 0) continue;
+    EXPECT_NEAR(double(steps[i].until - steps[i - 1].until), double(tickNanos), 1e6)
+        << "step " << i + 1;
+  }
+}
+
+// The credit and the date stand at each edition's placement, the five menu
+// lines at x = 100, all in colour 15 at size 7.
+TEST_F(TitleMenu, CreditDateAndMenuLinesStandInPlace) {
+  for (const char* edition : {"en", "es", "de", "fr", "ca"}) {
+    ScriptedMachine fresh;
+    Start(edition);
+    fresh->Key(0, 'q');
+    fresh->Key(kMenuUpMs, 27);
+    ASSERT_EQ(Run(), 5) << edition;
+    const EditionProfile& p = Profile();
+    // The credit's rows above the date's top; the date's right of the menu.
+    const InkBox credit = InkWithin(0, 72, 639, 89);
+    const InkBox date = InkWithin(420, 94, 639, 107);
+    const struct {
+      const char* what;
+      const Placement& at;
+      const InkBox& ink;
+    } placed[] = {{"credit", p.credit, credit}, {"date", p.date, date}};
+    for (const auto& t : placed) {
+      ASSERT_FALSE(t.ink.Empty()) << edition << " " << t.what;
+      if (t.at.align == Align::kRight) {
+        EXPECT_LE(t.ink.right, t.at.x) << edition << " " << t.what;
+        EXPECT_GE(t.ink.right, t.at.x - 6) << edition << " " << t.what;
+      } else {
+        EXPECT_GE(t.ink.left, t.at.x) << edition << " " << t.what;
+        EXPECT_LE(t.ink.left, t.at.x + 6) << edition << " " << t.what;
+      }
+      EXPECT_LE(t.ink.top, t.at.y + 6) << edition << " " << t.what;
+      EXPECT_TRUE(t.ink.allColour15) << edition << " " << t.what;
+    }
+    for (int line = 0; line < 5; ++line) {
+      const int top = 95 + 18 * line;
+      const InkBox ink = InkWithin(0, top, 410, top + 15);
+      ASSERT_FALSE(ink.Empty()) << edition << " menu line " << line + 1;
+      EXPECT_GE(ink.left, 100) << edition << " menu line " << line + 1;
+      EXPECT_LE(ink.left, 106) << edition << " menu line " << line + 1;
+      EXPECT_LE(ink.top, top + 6) << edition << " menu line " << line + 1;
+      EXPECT_TRUE(ink.allColour15) << edition << " menu line " << line + 1;
+    }
+  }
 }
 
 }  // namespace
