@@ -189,6 +189,38 @@ TEST_F(StartUp, RestoreQuestionTakesOnlyTheYesLetterOrN) {
   }
 }
 
+// A damaged COLORS is passed over as if missing: no question holds up the
+// start, where a usable one waits for its answer (Esc is none).
+TEST_F(StartUp, OnlyAUsableColourSchemeIsOffered) {
+  std::string tooBright(48, '\x14');
+  tooBright[20] = 64;
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool asked;
+  } cases[] = {
+      {"usable", std::string(48, '\x14'), true},
+      {"short", std::string(47, '\x14'), false},
+      {"long", std::string(49, '\x14'), false},
+      {"out of range", tooBright, false},
+  };
+  for (const auto& c : cases) {
+    ScriptedMachine fresh;
+    ResetColourTable();
+    WriteFile("COLORS", c.bytes);
+    fresh->Key(200, 27);   // title skip
+    fresh->Key(1700, 27);  // exit
+    const std::optional<int> code = Run();
+    if (c.asked) {
+      EXPECT_FALSE(code.has_value()) << c.what << ": the question waits for its answer";
+    } else {
+      EXPECT_EQ(code, 0) << c.what;
+      EXPECT_EQ(ColourTable[5].red, kBuiltInColourTable[5].red) << c.what;
+    }
+    EXPECT_EQ(ReadFile("COLORS"), c.bytes) << c.what << ": the file is left as it was";
+  }
+}
+
 // Opening a colour in the editor makes the exit ask whether to keep the
 // scheme, even when the value typed is the one it had; only the edition's yes
 // letter or N answers.
