@@ -188,6 +188,30 @@ TEST_F(SdlInput, AltEnterTogglesFullscreenAndTypesNothing) {
   EXPECT_TRUE(q.Empty());
 }
 
+// Left Alt with a letter or digit is an extended key and types nothing; the
+// right Alt (AltGr) types what the layout gives, and so does a key after the
+// Alt chord's release.
+TEST_F(SdlInput, LeftAltChordsAreExtendedKeysAndAltGrStillTypes) {
+  KeyDown(SDLK_e, KMOD_LALT);
+  Text("e");
+  KeyDown(SDLK_e, KMOD_LALT, true);  // held: repeats as a key, still no text
+  Text("e");
+  SDL_Event up{};
+  up.type = SDL_KEYUP;
+  up.key.keysym.sym = SDLK_e;
+  Push(up);
+  KeyDown(SDLK_1, KMOD_LALT);
+  Push(up);  // this one brought no text; the next text still counts
+  Text("x");
+  KeyDown(SDLK_2, KMOD_RALT);  // AltGr+2 is @ on Spanish and Catalan keyboards
+  Text("@");
+  KeyDown(SDLK_q, KMOD_MODE);
+  Text("@");
+  InputQueue q;
+  DrainSdlEvents(q, view_);
+  ExpectSame(Contents(q), {Key(0), Key(0), Key(0), Key('x'), Key('@'), Key('@')});
+}
+
 TEST(SdlKeys, KeysWithoutTextBecomeTheirBiosCodes) {
   const struct {
     SDL_Keycode key;
@@ -197,9 +221,12 @@ TEST(SdlKeys, KeysWithoutTextBecomeTheirBiosCodes) {
       {SDLK_RETURN, 0, 13},
       {SDLK_KP_ENTER, KMOD_NUM, 13},
       {SDLK_RETURN, KMOD_LSHIFT, 13},
+      {SDLK_RETURN, KMOD_LCTRL, 10},
       {SDLK_BACKSPACE, 0, 8},
+      {SDLK_BACKSPACE, KMOD_RCTRL, 127},
       {SDLK_ESCAPE, 0, 27},
       {SDLK_TAB, 0, 9},
+      {SDLK_TAB, KMOD_LSHIFT, 0},
       {SDLK_a, KMOD_LCTRL, 1},
       {SDLK_z, KMOD_RCTRL, 26},
       {SDLK_c, KMOD_LCTRL | KMOD_LSHIFT, 3},

@@ -364,8 +364,10 @@ TEST_F(SdlWindow, TypedKeysArriveOnceEachAsCodePage437Codes) {
   ASSERT_TRUE(AddKeyFor(x_, XK_eacute));
   PointAtWindow();
   ASSERT_TRUE(Xdotool("type 'a\xC3\xA9'"));  // aé
-  ASSERT_TRUE(Xdotool("key Return KP_Enter BackSpace Escape Tab ctrl+c Up F5 Delete Home z"));
-  EXPECT_EQ(KeysUpTo('z'), (std::vector<int>{'a', 130, 13, 13, 8, 27, 9, 3, 0, 0, 0, 0, 'z'}));
+  ASSERT_TRUE(Xdotool(
+      "key Return KP_Enter BackSpace Escape Tab ctrl+c Up F5 Delete Home alt+p ctrl+Return z"));
+  EXPECT_EQ(KeysUpTo('z'),
+            (std::vector<int>{'a', 130, 13, 13, 8, 27, 9, 3, 0, 0, 0, 0, 0, 10, 'z'}));
 }
 
 TEST_F(SdlWindow, AltEnterTogglesFullscreenAndIsKeptFromTheGame) {

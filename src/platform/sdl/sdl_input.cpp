@@ -46,6 +46,13 @@ bool IsKeypadNavigation(SDL_Keycode key, uint16_t modifiers) {
   }
 }
 
+// Left Alt with a letter or a digit is an extended key, as a BIOS gives it;
+// the right Alt (AltGr) still types the characters of its layout.
+bool IsLeftAltChord(SDL_Keycode key, uint16_t modifiers) {
+  if (!(modifiers & KMOD_LALT) || (modifiers & (KMOD_RALT | KMOD_MODE | KMOD_CTRL))) return false;
+  return (key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9);
+}
+
 KeyAction Keystroke(uint8_t code) {
   return KeyAction{KeyMeaning::kKeystroke, code};
 }
@@ -67,6 +74,10 @@ int FreeSlots(const InputQueue& q) {
   return kInputQueueCapacity - q.count;
 }
 
+bool TypesKeystroke(const KeyAction& k) {
+  return k.meaning == KeyMeaning::kKeystroke || k.meaning == KeyMeaning::kKeystrokeInsteadOfText;
+}
+
 // How many queue entries an SDL event becomes.
 int EntriesFor(const SDL_Event& e) {
   switch (e.type) {
@@ -77,8 +88,7 @@ int EntriesFor(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
       return ButtonNumber(e.button.button) < 0 ? 1 : 2;
     case SDL_KEYDOWN:
-      return TranslateKeyDown(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0).meaning ==
-                     KeyMeaning::kKeystroke
+      return TypesKeystroke(TranslateKeyDown(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0))
                  ? 1
                  : 0;
     case SDL_TEXTINPUT: {
@@ -161,11 +171,20 @@ void Take(const SDL_Event& e, InputQueue& q, WindowView& view, DrainResult& resu
       break;
     case SDL_KEYDOWN: {
       KeyAction k = TranslateKeyDown(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0);
-      if (k.meaning == KeyMeaning::kKeystroke) PushKey(q, k.code);
+      // SDL sends a key's text after the key itself and before its release.
+      view.dropNextText = k.meaning == KeyMeaning::kKeystrokeInsteadOfText;
+      if (TypesKeystroke(k)) PushKey(q, k.code);
       if (k.meaning == KeyMeaning::kToggleFullscreen) ++result.fullscreenToggles;
       break;
     }
+    case SDL_KEYUP:
+      view.dropNextText = false;
+      break;
     case SDL_TEXTINPUT: {
+      if (view.dropNextText) {
+        view.dropNextText = false;
+        break;
+      }
       uint8_t codes[SDL_TEXTINPUTEVENT_TEXT_SIZE];
       const int n = TextKeystrokes(e.text.text, codes, SDL_TEXTINPUTEVENT_TEXT_SIZE);
       for (int i = 0; i < n; ++i) PushKey(q, codes[i]);
@@ -188,16 +207,20 @@ void Take(const SDL_Event& e, InputQueue& q, WindowView& view, DrainResult& resu
 }  // namespace
 
 KeyAction TranslateKeyDown(SDL_Keycode key, uint16_t modifiers, bool repeat) {
+  const bool ctrl = (modifiers & KMOD_CTRL) != 0;
   if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
-    if (!(modifiers & KMOD_ALT)) return Keystroke(13);
-    return KeyAction{repeat ? KeyMeaning::kNothing : KeyMeaning::kToggleFullscreen, 0};
+    if (modifiers & KMOD_ALT) {
+      return KeyAction{repeat ? KeyMeaning::kNothing : KeyMeaning::kToggleFullscreen, 0};
+    }
+    return Keystroke(ctrl ? 10 : 13);
   }
-  if (key == SDLK_BACKSPACE) return Keystroke(8);
+  if (key == SDLK_BACKSPACE) return Keystroke(ctrl ? 127 : 8);
   if (key == SDLK_ESCAPE) return Keystroke(27);
-  if (key == SDLK_TAB) return Keystroke(9);
-  if ((modifiers & KMOD_CTRL) && !(modifiers & KMOD_ALT) && key >= SDLK_a && key <= SDLK_z) {
+  if (key == SDLK_TAB) return Keystroke((modifiers & KMOD_SHIFT) ? 0 : 9);
+  if (ctrl && !(modifiers & KMOD_ALT) && key >= SDLK_a && key <= SDLK_z) {
     return Keystroke(static_cast<uint8_t>(key - SDLK_a + 1));
   }
+  if (IsLeftAltChord(key, modifiers)) return KeyAction{KeyMeaning::kKeystrokeInsteadOfText, 0};
   if (IsExtendedKey(key) || IsKeypadNavigation(key, modifiers)) return Keystroke(0);
   return KeyAction{};
 }

@@ -14,9 +14,10 @@ namespace platform {
 
 // What a key press means besides the text it types.
 enum class KeyMeaning : uint8_t {
-  kNothing,           // a printable key (it arrives as text) or a key the game never sees
-  kKeystroke,         // one keystroke with `code`
-  kToggleFullscreen,  // Alt+Enter, kept from the game
+  kNothing,                 // a printable key (it arrives as text) or a key the game never sees
+  kKeystroke,               // one keystroke with `code`
+  kToggleFullscreen,        // Alt+Enter, kept from the game
+  kKeystrokeInsteadOfText,  // one keystroke with `code`; the text the key types is dropped
 };
 
 struct KeyAction {
@@ -24,9 +25,10 @@ struct KeyAction {
   uint8_t code = 0;
 };
 
-// Enter 13 (main or keypad), Backspace 8, Esc 27, Tab 9, Ctrl+letter 1-26 and
-// every extended key (arrows, F1-F12, Home, End, PgUp, PgDn, Insert, Delete,
-// the keypad's navigation keys while Num Lock is off) as code 0.
+// Enter 13 (main or keypad), Ctrl+Enter 10, Backspace 8, Ctrl+Backspace 127,
+// Esc 27, Tab 9, Ctrl+letter 1-26, and as code 0 every extended key (arrows,
+// F1-F12, Home, End, PgUp, PgDn, Insert, Delete, the keypad's navigation keys
+// while Num Lock is off), Shift+Tab and left Alt with a letter or a digit.
 KeyAction TranslateKeyDown(SDL_Keycode key, uint16_t modifiers, bool repeat);
 
 // Splits text input into code page 437 keystrokes; a character the code page

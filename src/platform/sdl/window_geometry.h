@@ -36,6 +36,7 @@ struct WindowView {
   int height = 0;
   bool pointerKnown = false;
   PicturePoint pointer;
+  bool dropNextText = false;  // the key just pressed types no text of its own
 };
 
 // The centre of window pixel (x, y) in picture units; outside the picture
