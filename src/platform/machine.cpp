@@ -14,8 +14,10 @@ namespace platform {
 namespace {
 
 constexpr uint64_t kNanosPerSecond = 1000000000ull;
-constexpr uint64_t kFirstIdleWait = 1000000ull;     // 1 ms
-constexpr uint64_t kLongestIdleWait = 55000000ull;  // about one timer tick
+constexpr uint64_t kFirstIdleWait = 1000000ull;  // 1 ms
+// Input wakes a wait at once and the clock's second is never waited past, so
+// a long wait only saves wake-ups while nothing happens.
+constexpr uint64_t kLongestIdleWait = 250000000ull;
 // After a wait, this many polls run without blocking so that one pass of the
 // caller's loop (a few polls) completes before it sleeps again.
 constexpr int kPollsAfterWake = 8;

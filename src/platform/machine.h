@@ -12,9 +12,9 @@
 // - Drawing never presents. Poll() presents a changed framebuffer at most once
 //   per display refresh; WaitRetrace() presents before it waits.
 // - A Poll() that finds nothing new does not spin: it blocks on the backend's
-//   input until an event or a short deadline (growing to one timer tick while
-//   nothing happens, and never past the next change of second of the time of
-//   day, so a clock on screen changes on time).
+//   input until an event or a deadline (growing from 1 ms to a quarter of a
+//   second while nothing happens, and never past the next change of second of
+//   the time of day, so a clock on screen changes on time).
 // - TickCount() advances 1193182/65536 times a second (about 18.2 Hz).
 // - The retrace comes 70 times a second in the 640x200 mode and 60 in the
 //   640x480 mode.
