@@ -47,11 +47,13 @@ class Backend {
   virtual TimeOfDay LocalTime() = 0;
 
   // Appends waiting input to the queue without blocking. A scripted backend
-  // also advances its virtual clock by one poll step here.
-  virtual void PollEvents(InputQueue& queue) = 0;
+  // also advances its virtual clock by one poll step here. Returns whether
+  // anything arrived, even what brings nothing to the queue (a key whose text
+  // an input method sends a moment later, a window event).
+  virtual bool PollEvents(InputQueue& queue) = 0;
   // Blocks until an event arrives or NowNanos() reaches the deadline; appends
-  // what arrived.
-  virtual void WaitEvents(InputQueue& queue, uint64_t deadlineNanos) = 0;
+  // what arrived and returns whether anything did, as PollEvents.
+  virtual bool WaitEvents(InputQueue& queue, uint64_t deadlineNanos) = 0;
   // Sleeps until NowNanos() reaches the deadline.
   virtual void SleepUntil(uint64_t deadlineNanos) = 0;
 

@@ -202,7 +202,7 @@ void PresentNow() {
 
 void Poll() {
   Backend& b = CurrentBackend();
-  b.PollEvents(g_pacing.queue);
+  const bool arrived = b.PollEvents(g_pacing.queue);
   uint64_t now = b.NowNanos();
   if (ApplyQueuedInput()) {
     g_pacing.idleWait = kFirstIdleWait;
@@ -210,6 +210,9 @@ void Poll() {
     PresentIfDue(now);
     return;
   }
+  // Something that brought no input yet (a key whose text an input method
+  // sends a moment later) keeps the waits short, like input.
+  if (arrived) g_pacing.idleWait = kFirstIdleWait;
   PresentIfDue(now);
   if (g_pacing.pollsBeforeWait > 0) {
     --g_pacing.pollsBeforeWait;
@@ -220,9 +223,9 @@ void Poll() {
     uint64_t due = g_pacing.lastPresent + RefreshPeriod();
     wait = std::min(wait, due > now ? due - now : 0);
   }
-  b.WaitEvents(g_pacing.queue, now + wait);
+  const bool woken = b.WaitEvents(g_pacing.queue, now + wait);
   g_pacing.pollsBeforeWait = kPollsAfterWake;
-  if (ApplyQueuedInput()) {
+  if (ApplyQueuedInput() || woken) {
     g_pacing.idleWait = kFirstIdleWait;
   } else {
     g_pacing.idleWait = std::min(g_pacing.idleWait * 2, kLongestIdleWait);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/machine.h"
@@ -92,6 +94,59 @@ TEST(Timing, DrawingBeforeATickWaitShowsAtTheNextRefresh) {
     ASSERT_EQ(clock.shownAtMs.size(), 2u) << "mode " << mode;
     EXPECT_LE(clock.shownAtMs[1], 3.0 + refreshMs + 0.01) << "mode " << mode;
     EXPECT_GT(clock.NowMs(), kTickMs) << "the waits still last until their ticks";
+    platform::SetBackend(nullptr);
+  }
+}
+
+// Records every wait for input, each running to its deadline unless
+// something is made to arrive.
+struct WaitRecorder : platform::ScriptedBackend {
+  struct Wait {
+    double startMs, lengthMs;
+  };
+  std::vector<Wait> waits;
+  bool arriveAtNextPoll = false;
+  bool arriveInNextWait = false;
+  bool PollEvents(platform::InputQueue& q) override {
+    const bool got = ScriptedBackend::PollEvents(q);
+    return std::exchange(arriveAtNextPoll, false) || got;
+  }
+  bool WaitEvents(platform::InputQueue& q, uint64_t deadlineNanos) override {
+    waits.push_back({NowMs(), static_cast<double>(deadlineNanos - NowNanos()) / 1e6});
+    if (std::exchange(arriveInNextWait, false)) return true;
+    // A wait may end just after the second changes (within a hundredth and
+    // a millisecond), never later.
+    constexpr uint64_t kLateness = 11000000;
+    const int second = platform::CurrentTimeOfDay().seconds;
+    if (deadlineNanos > NowNanos() + kLateness) SleepUntil(deadlineNanos - kLateness);
+    if (platform::CurrentTimeOfDay().seconds != second) ++waitsPastASecond;
+    SleepUntil(deadlineNanos);
+    return ScriptedBackend::WaitEvents(q, deadlineNanos);
+  }
+  int waitsPastASecond = 0;
+};
+
+// While nothing happens the waits double up to a quarter of a second and
+// never run past a change of second; anything arriving, even an event that
+// brings no input yet, brings them back to 1 ms.
+TEST(Timing, IdleWaitsGrowToAQuarterSecondAndShrinkWhenAnythingArrives) {
+  for (bool inWait : {false, true}) {
+    WaitRecorder r;
+    r.endGraceNanos = 60000000000ull;
+    platform::ResetMachine();
+    platform::SetBackend(&r);
+    r.SetStartTime(10, 0, 0, 50);  // the seconds change at 500 ms, 1500 ms, ...
+    while (r.NowMs() < 5000) platform::Poll();
+    EXPECT_EQ(r.waitsPastASecond, 0);
+    double longest = 0;
+    for (const WaitRecorder::Wait& w : r.waits) longest = std::max(longest, w.lengthMs);
+    EXPECT_DOUBLE_EQ(longest, 250.0);
+    EXPECT_GE(r.waits.back().lengthMs, 100.0) << "still waiting long while nothing happens";
+    (inWait ? r.arriveInNextWait : r.arriveAtNextPoll) = true;
+    const size_t firstAfter = r.waits.size() + (inWait ? 1 : 0);
+    while (r.waits.size() <= firstAfter) platform::Poll();
+    EXPECT_DOUBLE_EQ(r.waits[firstAfter].lengthMs, 1.0)
+        << (inWait ? "woken from a wait" : "seen by a poll");
     platform::SetBackend(nullptr);
   }
 }

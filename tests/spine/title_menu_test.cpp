@@ -73,9 +73,9 @@ class TitleRecorder : public platform::ScriptedBackend {
     platform::SetBackend(this);
   }
   ~TitleRecorder() override { platform::SetBackend(nullptr); }
-  void PollEvents(platform::InputQueue& queue) override {
+  bool PollEvents(platform::InputQueue& queue) override {
     lookedAtInput_ = true;
-    ScriptedBackend::PollEvents(queue);
+    return ScriptedBackend::PollEvents(queue);
   }
   void SleepUntil(uint64_t deadlineNanos) override {
     // The scroll writes its line ends with the cursor on the bottom text row.

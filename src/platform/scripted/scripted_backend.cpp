@@ -101,24 +101,26 @@ TimeOfDay ScriptedBackend::LocalTime() {
   return d;
 }
 
-void ScriptedBackend::DeliverDue(InputQueue& queue) {
+bool ScriptedBackend::DeliverDue(InputQueue& queue) {
+  const size_t first = next_;
   while (next_ < script_.size() && script_[next_].at <= now_ && !queue.Full()) {
     queue.Push(script_[next_].event);
     ++next_;
   }
+  return next_ != first;
 }
 
-void ScriptedBackend::PollEvents(InputQueue& queue) {
+bool ScriptedBackend::PollEvents(InputQueue& queue) {
   now_ += pollStepNanos;
   if (ScriptUsedUp() && queue.Empty()) {
     uint64_t last = script_.empty() ? 0 : script_.back().at;
     if (now_ >= last + endGraceNanos) throw ScriptEnded{};
   }
-  DeliverDue(queue);
+  return DeliverDue(queue);
 }
 
-void ScriptedBackend::WaitEvents(InputQueue& queue, uint64_t) {
-  DeliverDue(queue);
+bool ScriptedBackend::WaitEvents(InputQueue& queue, uint64_t) {
+  return DeliverDue(queue);
 }
 
 void ScriptedBackend::SleepUntil(uint64_t deadlineNanos) {

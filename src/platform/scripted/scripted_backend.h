@@ -70,8 +70,8 @@ class ScriptedBackend : public Backend {
   void Present(const ComposedFrame& frame) override;
   uint64_t NowNanos() override { return now_; }
   TimeOfDay LocalTime() override;
-  void PollEvents(InputQueue& queue) override;
-  void WaitEvents(InputQueue& queue, uint64_t deadlineNanos) override;
+  bool PollEvents(InputQueue& queue) override;
+  bool WaitEvents(InputQueue& queue, uint64_t deadlineNanos) override;
   void SleepUntil(uint64_t deadlineNanos) override;
   void WriteStdout(const char* utf8, size_t size) override { stdout_.append(utf8, size); }
   void Beep() override {}
@@ -85,7 +85,7 @@ class ScriptedBackend : public Backend {
     InputEvent event;
   };
   void Schedule(double ms, const InputEvent& event);
-  void DeliverDue(InputQueue& queue);
+  bool DeliverDue(InputQueue& queue);  // whether anything was delivered
 
   std::vector<Scheduled> script_;
   size_t next_ = 0;

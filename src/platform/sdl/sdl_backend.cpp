@@ -254,10 +254,10 @@ TimeOfDay SdlBackend::LocalTime() {
   return t;
 }
 
-void SdlBackend::PollEvents(InputQueue& queue) {
+bool SdlBackend::PollEvents(InputQueue& queue) {
   const uint64_t now = NowNanos();
   beep_.CloseWhenPlayed(now);
-  if (video_ != VideoStart::kReady) return;
+  if (video_ != VideoStart::kReady) return false;
   // The game polls in bursts of a few calls a few microseconds apart; asking
   // the display connection once per burst is enough and spares the system
   // calls that would make up most of an idle game's processor time.
@@ -265,21 +265,21 @@ void SdlBackend::PollEvents(InputQueue& queue) {
     SDL_PumpEvents();
     lastPump_ = now;
   }
-  TakeEvents(queue);
+  return TakeEvents(queue);
 }
 
-void SdlBackend::TakeEvents(InputQueue& queue) {
+bool SdlBackend::TakeEvents(InputQueue& queue) {
   const DrainResult r = DrainSdlEvents(queue, view_);
   ApplyDrain(r.showAgain, r.fullscreenToggles, r.pointerOverPicture);
+  return r.taken > 0;
 }
 
-void SdlBackend::WaitEvents(InputQueue& queue, uint64_t deadlineNanos) {
+bool SdlBackend::WaitEvents(InputQueue& queue, uint64_t deadlineNanos) {
   // SDL blocks on the display connection only while a window is shown;
   // without one its wait would poll, so sleep instead.
   if (video_ != VideoStart::kReady || !window_) {
     SleepUntil(deadlineNanos);
-    PollEvents(queue);
-    return;
+    return PollEvents(queue);
   }
   const uint64_t now = NowNanos();
   const int ms =
@@ -299,7 +299,7 @@ void SdlBackend::WaitEvents(InputQueue& queue, uint64_t deadlineNanos) {
   }
   lastPump_ = NowNanos();
   beep_.CloseWhenPlayed(lastPump_);
-  TakeEvents(queue);
+  return TakeEvents(queue);
 }
 
 void SdlBackend::SleepUntil(uint64_t deadlineNanos) {

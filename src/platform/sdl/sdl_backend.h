@@ -44,8 +44,8 @@ class SdlBackend final : public Backend {
   void Present(const ComposedFrame& frame) override;
   uint64_t NowNanos() override;
   TimeOfDay LocalTime() override;
-  void PollEvents(InputQueue& queue) override;
-  void WaitEvents(InputQueue& queue, uint64_t deadlineNanos) override;
+  bool PollEvents(InputQueue& queue) override;
+  bool WaitEvents(InputQueue& queue, uint64_t deadlineNanos) override;
   void SleepUntil(uint64_t deadlineNanos) override;
   void WriteStdout(const char* utf8, size_t size) override;
   void Beep() override { beep_.Ring(NowNanos()); }
@@ -68,7 +68,7 @@ class SdlBackend final : public Backend {
   bool DrawInto(SDL_Surface* surface, int firstRow, int lastRow, SurfaceRows& drawn);
   void ApplyDrain(bool showAgain, int fullscreenToggles, int pointerOverPicture);
   void SetCursorShown(bool shown);
-  void TakeEvents(InputQueue& queue);
+  bool TakeEvents(InputQueue& queue);  // whether SDL had any event
   void ShutDown();
 
   VideoStart video_ = VideoStart::kNotTried;

@@ -245,6 +245,7 @@ DrainResult DrainSdlEvents(InputQueue& queue, WindowView& view) {
     if (EntriesFor(e) > FreeSlots(queue)) break;
     if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) break;
     Take(e, queue, view, result);
+    ++result.taken;
   }
   return result;
 }

@@ -39,6 +39,7 @@ struct DrainResult {
   bool showAgain = false;       // exposed or resized: the picture must be drawn again
   int fullscreenToggles = 0;    // Alt+Enter presses
   int pointerOverPicture = -1;  // after the last pointer event: 1 over the picture, 0 not, -1 none
+  int taken = 0;                // SDL events taken, whatever they brought
 };
 
 // Takes SDL's waiting events in arrival order into the queue, each only when
