@@ -462,6 +462,28 @@ TEST_F(SdlPowerSwitch, ClosingTheWindowEndsTheProgramWithCodeZero) {
       ::testing::ExitedWithCode(0), "");
 }
 
+// Another program destroying the window, or cutting the game's display
+// connection, switches the machine off as closing the window does.
+TEST_F(SdlPowerSwitch, LosingTheWindowOrTheDisplayEndsTheProgramWithCodeZero) {
+  for (bool destroy : {true, false}) {
+    EXPECT_EXIT(
+        {
+          platform::SdlBackend sdl;
+          OpenGameWindow(sdl);
+          Display* x = XOpenDisplay(nullptr);
+          if (destroy) {
+            XDestroyWindow(x, XWindowOf(sdl));
+          } else {
+            XKillClient(x, XWindowOf(sdl));
+          }
+          XSync(x, False);
+          PollUntil([] { return MouseButtons() == 0xFF; });  // never true: only the switch ends it
+        },
+        ::testing::ExitedWithCode(0), "")
+        << (destroy ? "window destroyed" : "connection cut");
+  }
+}
+
 TEST_F(SdlPowerSwitch, InterruptAndTerminateEndTheProgramAtOnce) {
   for (int signal : {SIGINT, SIGTERM}) {
     EXPECT_EXIT(

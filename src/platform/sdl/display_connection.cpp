@@ -4,7 +4,39 @@
 #include <SDL_syswm.h>
 #include <poll.h>
 
+#include "platform/power_switch.h"
+
 namespace platform {
+namespace {
+
+// Xlib reports errors through process-wide handlers that take no context,
+// so the window they watch is kept here.
+struct WatchedWindow {
+  unsigned long id = 0;
+  bool gone = false;
+  XErrorHandler previousError = nullptr;
+  XIOErrorHandler previousConnectionError = nullptr;
+};
+WatchedWindow g_watched;
+
+// A request on the window that another program destroyed fails; the machine
+// is switched off at the next poll, outside Xlib. Other errors go on to the
+// handler that was there before (SDL's).
+int OnRequestError(Display* d, XErrorEvent* e) {
+  const bool onWindow = e->error_code == BadWindow || e->error_code == BadDrawable;
+  if (onWindow && e->resourceid == g_watched.id) {
+    g_watched.gone = true;
+    return 0;
+  }
+  return g_watched.previousError ? g_watched.previousError(d, e) : 0;
+}
+
+// The connection is gone: nothing can be drawn or read any more.
+int OnConnectionLost(Display*) {
+  PowerOff();
+}
+
+}  // namespace
 
 bool DisplayConnection::Attach(SDL_Window* window) {
   Detach();
@@ -15,7 +47,30 @@ bool DisplayConnection::Attach(SDL_Window* window) {
   }
   display_ = info.info.x11.display;
   fd_ = XConnectionNumber(info.info.x11.display);
+  g_watched.id = info.info.x11.window;
+  g_watched.gone = false;
+  g_watched.previousError = XSetErrorHandler(OnRequestError);
+  g_watched.previousConnectionError = XSetIOErrorHandler(OnConnectionLost);
   return true;
+}
+
+void DisplayConnection::Detach() {
+  if (!display_) return;
+  XSetErrorHandler(g_watched.previousError);
+  XSetIOErrorHandler(g_watched.previousConnectionError);
+  g_watched = WatchedWindow{};
+  display_ = nullptr;
+}
+
+void DisplayConnection::CheckWindow() {
+  if (!display_) return;
+  Display* d = static_cast<Display*>(display_);
+  XWindowAttributes ignored;
+  XGetWindowAttributes(d, g_watched.id, &ignored);
+}
+
+bool DisplayConnection::WindowGone() const {
+  return display_ && g_watched.gone;
 }
 
 bool DisplayConnection::WaitForInput(int timeoutMs) {

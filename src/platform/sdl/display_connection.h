@@ -1,6 +1,9 @@
 // The X11 display connection under the SDL window, waited on directly: one
 // poll of its socket while the game idles, where SDL's own wait would read
-// the empty connection several times over first.
+// the empty connection several times over first. While attached it also
+// watches for the window being taken away by another program (destroyed, or
+// the connection cut), which Xlib would otherwise answer by ending the
+// program with exit code 1 or worse.
 #pragma once
 
 struct SDL_Window;
@@ -11,12 +14,18 @@ class DisplayConnection {
  public:
   // False (and nothing attached) unless SDL draws the window through X11.
   bool Attach(SDL_Window* window);
-  void Detach() { display_ = nullptr; }
+  void Detach();
   bool Attached() const { return display_ != nullptr; }
 
   // Sends what is buffered, then blocks until input arrives or timeoutMs
   // pass. True when input is waiting to be pumped.
   bool WaitForInput(int timeoutMs);
+
+  // Asks the server whether the window still exists (a round trip: only
+  // for when it has been hidden).
+  void CheckWindow();
+  // True once a request on the window failed because it no longer exists.
+  bool WindowGone() const;
 
  private:
   void* display_ = nullptr;  // Display*

@@ -270,6 +270,9 @@ bool SdlBackend::PollEvents(InputQueue& queue) {
 
 bool SdlBackend::TakeEvents(InputQueue& queue) {
   const DrainResult r = DrainSdlEvents(queue, view_);
+  if (r.hidden) x11_.CheckWindow();
+  // A window another program took away ends the game like the close button.
+  if (x11_.WindowGone()) PowerOff();
   ApplyDrain(r.showAgain, r.fullscreenToggles, r.pointerOverPicture);
   return r.taken > 0;
 }

@@ -155,6 +155,9 @@ void TakeWindowEvent(const SDL_WindowEvent& w, WindowView& view, DrainResult& re
     case SDL_WINDOWEVENT_EXPOSED:
       result.showAgain = true;
       break;
+    case SDL_WINDOWEVENT_HIDDEN:
+      result.hidden = true;
+      break;
     default:
       break;
   }

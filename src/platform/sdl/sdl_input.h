@@ -40,6 +40,7 @@ struct DrainResult {
   int fullscreenToggles = 0;    // Alt+Enter presses
   int pointerOverPicture = -1;  // after the last pointer event: 1 over the picture, 0 not, -1 none
   int taken = 0;                // SDL events taken, whatever they brought
+  bool hidden = false;  // the window was hidden (minimised, or destroyed by another program)
 };
 
 // Takes SDL's waiting events in arrival order into the queue, each only when
