@@ -5,29 +5,18 @@
 // starting further into it. Whatever the files hold, the loader must fail
 // exactly when a file is missing or shorter than its records, allocate every
 // block at its record size, load every whole file, and release it all.
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "screen/image_files.h"
+#include "support/fuzz_scratch.h"
 
 namespace {
-
-#define REQUIRE(condition)                                                        \
-  do {                                                                            \
-    if (!(condition)) {                                                           \
-      std::fprintf(stderr, "%s:%d: %s failed\n", __FILE__, __LINE__, #condition); \
-      std::abort();                                                               \
-    }                                                                             \
-  } while (0)
 
 struct ImageFile {
   const char* name;
@@ -40,18 +29,6 @@ const ImageFile kFiles[3] = {
     {"TITOL.DSS", std::span(DigitImages), kDigitRecordSize},
     {"BANDERA.DSS", std::span(&BannerImage, 1), kBannerRecordSize},
 };
-
-void EnterScratchDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "pictures_fuzz_XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
-}
-
-void PutFile(const char* name, const uint8_t* data, size_t size) {
-  std::FILE* file = std::fopen(name, "wb");
-  REQUIRE(file != nullptr);
-  REQUIRE(size == 0 || std::fwrite(data, 1, size, file) == size);
-  REQUIRE(std::fclose(file) == 0);
-}
 
 constexpr int kLeftOut = -32768;
 
@@ -73,7 +50,7 @@ std::vector<uint8_t> FileBytes(const uint8_t* contents, size_t size, size_t star
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  EnterScratchDirectory();
+  EnterScratchDirectory("pictures_fuzz");
   return 0;
 }
 
@@ -95,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const size_t length = static_cast<size_t>(std::max(0L, needed + deltas[i]));
     files[i] = FileBytes(data, size, 997u * i, length);
-    PutFile(file.name, files[i].data(), files[i].size());
+    PutInput(file.name, files[i].data(), files[i].size());
     whole[i] = deltas[i] >= 0;
     shouldFail |= !whole[i];
   }

@@ -3,13 +3,13 @@
 // reads back with everything else unchanged.
 #include <cstring>
 
-#include "fuzz_scratch.h"
 #include "store/record_table.h"
 #include "store/saved_files.h"
+#include "support/fuzz_scratch.h"
 
 namespace {
 
-const int kEntered = EnterScratchDirectory();
+const int kEntered = EnterScratchDirectory("store_fuzz");
 
 bool InRange(const RecordTable& table) {
   for (const BestTime& e : table.entries)

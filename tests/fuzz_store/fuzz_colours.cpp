@@ -3,13 +3,13 @@
 // unchanged.
 #include <cstring>
 
-#include "fuzz_scratch.h"
 #include "screen/colour_table.h"
 #include "store/saved_files.h"
+#include "support/fuzz_scratch.h"
 
 namespace {
 
-const int kEntered = EnterScratchDirectory();
+const int kEntered = EnterScratchDirectory("store_fuzz");
 
 bool AllSixBit() {
   for (const ColourEntry& e : ColourTable)

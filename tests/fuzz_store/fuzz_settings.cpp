@@ -1,11 +1,11 @@
 // Any NIVELL gives a playable board, which writes and reads back unchanged.
-#include "fuzz_scratch.h"
 #include "game/game_settings.h"
 #include "store/saved_files.h"
+#include "support/fuzz_scratch.h"
 
 namespace {
 
-const int kEntered = EnterScratchDirectory();
+const int kEntered = EnterScratchDirectory("store_fuzz");
 
 bool Same(const BoardSettings& a, const BoardSettings& b) {
   return a.width == b.width && a.height == b.height && a.level == b.level && a.mines == b.mines &&

@@ -1,4 +1,4 @@
-// What the three saved-file fuzz targets share: a scratch current directory,
+// What the fuzz targets that read files share: a scratch current directory,
 // the input written as the file under test, and checks that abort loudly.
 #pragma once
 
@@ -16,8 +16,9 @@ inline std::filesystem::path& ScratchDirectory() {
 }
 
 // Removed again when the fuzzer ends normally; a crash keeps it for a look.
-inline int EnterScratchDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "store_fuzz_XXXXXX").string();
+inline int EnterScratchDirectory(const char* prefix) {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / (std::string(prefix) + "_XXXXXX")).string();
   if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
   ScratchDirectory() = pattern;
   std::atexit([] {
