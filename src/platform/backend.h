@@ -66,6 +66,29 @@ class Backend {
   // Every machine this program builds for has an 80286 or better; the
   // scripted machine can pretend otherwise.
   virtual bool ProcessorAtLeast80286() { return true; }
+  // Where a game started outside a game folder (a folder that holds the
+  // three picture files) finds the installed pictures, and where it keeps the
+  // player's saved files (shared by every edition; created when asked for).
+  // Each writes a folder path ending in '/' into `path` (size bytes with the
+  // terminating zero) and returns false when there is no such folder or the
+  // path does not fit.
+  virtual bool InstalledPicturesFolder(char* path, size_t size) {
+    (void)path;
+    (void)size;
+    return false;
+  }
+  virtual bool PlayerFilesFolder(char* path, size_t size) {
+    (void)path;
+    (void)size;
+    return false;
+  }
+  // Shows a fatal start-up message (UTF-8 lines) in a box of the desktop's,
+  // for a player who started the game from a launcher and sees no terminal.
+  // Does nothing where there is no desktop.
+  virtual void ShowFatalMessage(const char* utf8Title, const char* utf8Text) {
+    (void)utf8Title;
+    (void)utf8Text;
+  }
   // Ends the process with an exit code (the scripted machine throws
   // ProgramExit instead, so that tests regain control).
   [[noreturn]] virtual void Exit(int code) = 0;
