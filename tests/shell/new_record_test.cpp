@@ -293,6 +293,56 @@ TEST_F(NewRecordTest, TableListsEveryLevelOnItsRow) {
   }
 }
 
+// The table's heading spaces its last word out with blanks to stand over the
+// time column, and times of one to four digits, right-aligned with blanks,
+// end where four digits do: the small font's blank is as wide as a digit.
+TEST_F(NewRecordTest, HeadingAndTimesOfAnyLengthShareOneColumn) {
+  const int rowY[10] = {140, 162, 184, 207, 228, 250, 272, 294, 316, 338};
+  const uint16_t times[10] = {9999, 7, 42, 600, 1234, 8, 99, 100, 5000, 1};
+  for (const char* edition : kEditions) {
+    platform::ScriptedMachine fresh;
+    Start(edition);
+    ShownEntry entries[10];
+    for (int i = 0; i < 10; ++i) entries[i] = {times[i], "Ann"};
+    entries[kLevelC - 1].time = 9999;
+    WriteFile("ALTES", RecordFileBytes(entries));
+    fresh->Type(100, "Quim\r");
+    EXPECT_FALSE(Check(3)) << edition;
+    // The time column: x 480 on, right of the longest name shown.
+    Extent column[10];
+    for (int i = 0; i < 10; ++i) {
+      column[i] = LitExtent({480, rowY[i], 539, rowY[i] + 14}, kBoxInk);
+      ASSERT_TRUE(column[i].found) << edition << " row " << i;
+    }
+    // The heading's last word: the ink after the last gap wider than any
+    // letter's, found from the right.
+    const Extent heading = LitExtent({120, 108, 539, 122}, kBoxInk);
+    ASSERT_TRUE(heading.found);
+    int wordLeft = heading.right;
+    for (int gap = 0, x = heading.right; x >= heading.left && gap < 8; --x) {
+      gap = CountColour({x, 108, x, 122}, kBoxInk) ? 0 : gap + 1;
+      if (gap == 0) wordLeft = x;
+    }
+    // It stands over the four digits, ending about where they end: not left
+    // of them, as a narrower blank put it.
+    EXPECT_LE(wordLeft, column[0].left + 4) << edition;
+    EXPECT_NEAR(heading.right, column[0].right, 10) << edition;
+    // Each time ends exactly where the same figures padded with zeros to
+    // four digits would.
+    SetViewPort(0, 0, 639, 479, 0);
+    SetFillStyle(kSolidFill, kBoxFace);
+    SetColor(kBoxInk);
+    for (int i = 0; i < 10; ++i) {
+      char padded[8];
+      std::snprintf(padded, sizeof padded, "%04u", i == kLevelC - 1 ? 3u : times[i]);
+      Bar(470, rowY[i], 539, rowY[i] + 14);
+      OutTextXY(480, rowY[i], padded);
+      EXPECT_EQ(column[i].right, LitExtent({480, rowY[i], 539, rowY[i] + 14}, kBoxInk).right)
+          << edition << ": the time " << padded;
+    }
+  }
+}
+
 // The four texts over the name are centred, or start at fixed places in
 // Catalan.
 TEST_F(NewRecordTest, TextsStandWhereEachEditionPlacesThem) {

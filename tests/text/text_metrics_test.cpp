@@ -58,7 +58,7 @@ TEST_F(TextMetrics, WidthIsTheSumOfTheCharacterWidthsForEveryEditionText) {
   }
 }
 
-TEST_F(TextMetrics, EveryCodeHasAWidthAndDigitsShareOne) {
+TEST_F(TextMetrics, EveryCodeHasAWidthAndDigitsShareOneWithTheSmallBlank) {
   for (int font : {kSmallFont, kBoldFont}) {
     SetTextStyle(font, kHorizDir, 6);
     EXPECT_EQ(TextWidth(""), 0);
@@ -70,6 +70,12 @@ TEST_F(TextMetrics, EveryCodeHasAWidthAndDigitsShareOne) {
       EXPECT_EQ(TextWidth(std::string(1, digit)), TextWidth("0")) << digit;
     }
     EXPECT_LT(TextWidth("i"), TextWidth("m"));
+  }
+  // Numbers padded with blanks (the record table's "%4u") end where four
+  // digits do, at every size of the small font.
+  for (int size = 1; size <= 10; ++size) {
+    SetTextStyle(kSmallFont, kHorizDir, size);
+    EXPECT_EQ(TextWidth("   7"), TextWidth("9999")) << "size " << size;
   }
 }
 

@@ -48,6 +48,8 @@ constexpr int kCapTop = -12;
 constexpr int kSmallAccentFoot = -9;
 constexpr int kCapitalAccentFoot = -10;
 constexpr int kAccentedCapTop = -6;
+// The advance of the blank and of every digit.
+constexpr int kFigureAdvance = 19;
 
 bool ParseJhf(const char* path, std::map<int, Glyph>& glyphs) {
   std::ifstream in(path);
@@ -290,9 +292,15 @@ void FixAsciiMetrics(std::map<int, Glyph>& g) {
     g[w.c].left -= w.extra / 2;
     g[w.c].right += w.extra - w.extra / 2;
   }
-  // A narrower word space keeps the longest texts inside their boxes.
-  g[' '].left = -7;
-  g[' '].right = 7;
+  // Columns of figures line up: every digit and the blank share one advance,
+  // so a time right-aligned with blanks ends where four digits do, and a
+  // heading spaced out with blanks stands over the figures it heads.
+  for (int c = '0'; c <= '9'; ++c) g[c].right = g[c].left + kFigureAdvance;
+  // Lower-case letters keep one unit less on their right: with blanks that
+  // wide, the longest lines of every edition still fit inside their boxes.
+  for (int c = 'a'; c <= 'z'; ++c) g[c].right -= 1;
+  g[' '].left = -kFigureAdvance / 2;
+  g[' '].right = g[' '].left + kFigureAdvance;
 }
 
 void AddComposed(std::map<int, Glyph>& g) {
