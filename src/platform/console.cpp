@@ -1,5 +1,10 @@
 #include "platform/console.h"
 
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -13,6 +18,27 @@ namespace {
 
 ConsoleState g_console;
 constexpr int kCellPixels = 8;
+
+// What the game changed on the terminal it was started from; read by the
+// signal handlers, hence the flags' type.
+struct HeldTerminal {
+  volatile sig_atomic_t settingsSaved = 0;
+  volatile sig_atomic_t screenSwitched = 0;
+  termios settings{};
+};
+HeldTerminal g_terminal;
+
+constexpr char kAlternateScreenNoCursor[] = "\x1b[?1049h\x1b[?25l";
+constexpr char kCursorAndNormalScreen[] = "\x1b[?25h\x1b[?1049l";
+
+void WriteAll(int fd, const char* bytes, size_t size) {
+  while (size > 0) {
+    const ssize_t n = write(fd, bytes, size);
+    if (n <= 0) return;
+    bytes += n;
+    size -= static_cast<size_t>(n);
+  }
+}
 
 void ScrollUpOneRow() {
   VideoState& v = Video();
@@ -60,7 +86,9 @@ void WriteToTerminal(std::string_view bytes) {
       text += Cp437ToUtf8(std::string_view(&c, 1));
     }
   }
-  if (!text.empty()) CurrentBackend().WriteStdout(text.data(), text.size());
+  if (text.empty()) return;
+  GiveBackTerminal();
+  CurrentBackend().WriteStdout(text.data(), text.size());
 }
 
 }  // namespace
@@ -83,6 +111,30 @@ void ConsoleWrite(std::string_view bytes) {
 void ConsoleSetCursor(int column, int row) {
   g_console.column = column;
   g_console.row = row;
+}
+
+void TakeOverTerminal() {
+  static const bool givenBackAtExit = std::atexit(GiveBackTerminal) == 0;
+  (void)givenBackAtExit;
+  if (!g_terminal.settingsSaved && isatty(STDIN_FILENO) &&
+      tcgetattr(STDIN_FILENO, &g_terminal.settings) == 0) {
+    g_terminal.settingsSaved = 1;
+  }
+  if (!g_terminal.screenSwitched && isatty(STDOUT_FILENO)) {
+    WriteAll(STDOUT_FILENO, kAlternateScreenNoCursor, sizeof kAlternateScreenNoCursor - 1);
+    g_terminal.screenSwitched = 1;
+  }
+}
+
+void GiveBackTerminal() {
+  if (g_terminal.screenSwitched) {
+    g_terminal.screenSwitched = 0;
+    WriteAll(STDOUT_FILENO, kCursorAndNormalScreen, sizeof kCursorAndNormalScreen - 1);
+  }
+  if (g_terminal.settingsSaved) {
+    g_terminal.settingsSaved = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &g_terminal.settings);
+  }
 }
 
 }  // namespace platform

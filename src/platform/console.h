@@ -23,4 +23,15 @@ void ResetConsole();
 void ConsoleWrite(std::string_view cp437Bytes);
 void ConsoleSetCursor(int column, int row);
 
+// The terminal the game was started from, held while the graphics run: its
+// settings (of the standard input) are remembered and, when the standard
+// output is a terminal, it shows its alternate screen, blank and without a
+// cursor. Giving it back shows the cursor and the normal screen again and
+// puts the settings back. It happens at every way out: explicitly at
+// shutdown, at exit(), from the power switch, and before anything is
+// written to the standard output, so that a message lands on the normal
+// screen. Giving back is safe inside a signal handler and harmless twice.
+void TakeOverTerminal();
+void GiveBackTerminal();
+
 }  // namespace platform

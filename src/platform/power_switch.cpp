@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "platform/console.h"
+
 namespace platform {
 namespace {
 
@@ -16,6 +18,7 @@ void OnSignal(int) {
     g_offRequested = 1;
     return;
   }
+  GiveBackTerminal();
   _exit(0);
 }
 
@@ -31,6 +34,7 @@ void InstallPowerSwitch() {
 
 // Reached only from the input poll, which never runs inside a file write.
 void PowerOff() {
+  GiveBackTerminal();
   _exit(0);
 }
 
@@ -40,7 +44,7 @@ WriteGuard::WriteGuard() {
 
 WriteGuard::~WriteGuard() {
   g_guardDepth = g_guardDepth - 1;
-  if (g_guardDepth == 0 && g_offRequested) _exit(0);
+  if (g_guardDepth == 0 && g_offRequested) PowerOff();
 }
 
 }  // namespace platform

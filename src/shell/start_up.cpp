@@ -30,7 +30,7 @@ constexpr unsigned long kMemoryNeeded = 76449;
 }
 
 void CheckTheMachine() {
-  RequireProcessor();
+  RequireProcessor(Text(MSG_NEED_286));
   ResetGraphicsState();
   MouseReset();
   int driver = 0, mode = 0;
@@ -45,7 +45,7 @@ void StartGraphics() {
   RegisterBGIdriver();
   RegisterBGIfont(kSmallFont);
   RegisterBGIfont(kBoldFont);
-  SaveVideoState();
+  BlankTheTerminal();
   SetGraphWindowTitle(Text(TITLE_WORD));
   InitGraph(kVgaDriver, kVgaLo, " ");
   ColoursChanged = false;
@@ -93,7 +93,7 @@ void ShutDown() {
   }
   WriteSettings();
   CloseGraph();
-  RestoreVideoState();
+  RestoreTheTerminal();
 }
 
 }  // namespace
