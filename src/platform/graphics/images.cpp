@@ -51,6 +51,28 @@ int64_t Distance(int a, int b) {
   return std::llabs(static_cast<int64_t>(b) - a);
 }
 
+// The part of a width x height rectangle at viewport (x, y) that lies on the
+// screen: its screen position, and the columns [firstColumn, endColumn) and
+// rows [firstRow, endRow) of the rectangle that are visible (none when a
+// first is not below its end). The viewport never clips.
+struct OnScreen {
+  int64_t left, top;
+  int64_t firstColumn, endColumn, firstRow, endRow;
+  bool Empty() const { return firstColumn >= endColumn || firstRow >= endRow; }
+};
+
+OnScreen VisiblePart(int x, int y, int64_t width, int64_t height) {
+  const platform::VideoState& video = platform::Video();
+  OnScreen part{};
+  part.left = static_cast<int64_t>(State().viewLeft) + x;
+  part.top = static_cast<int64_t>(State().viewTop) + y;
+  part.firstColumn = std::max<int64_t>(0, -part.left);
+  part.endColumn = std::min<int64_t>(width, video.width - part.left);
+  part.firstRow = std::max<int64_t>(0, -part.top);
+  part.endRow = std::min<int64_t>(height, video.height - part.top);
+  return part;
+}
+
 }  // namespace
 
 size_t ImageSize(int x1, int y1, int x2, int y2) {
@@ -68,14 +90,9 @@ void PutImage(int x, int y, std::span<const uint8_t> block, int op) {
   const int64_t heldRows = static_cast<int64_t>((block.size() - kHeaderBytes) / rowBytes);
   const int64_t height = std::min(declaredHeight, heldRows);
 
-  const platform::VideoState& video = platform::Video();
-  const int64_t left = static_cast<int64_t>(State().viewLeft) + x;
-  const int64_t top = static_cast<int64_t>(State().viewTop) + y;
-  const int64_t firstColumn = std::max<int64_t>(0, -left);
-  const int64_t endColumn = std::min<int64_t>(width, video.width - left);
-  const int64_t firstRow = std::max<int64_t>(0, -top);
-  const int64_t endRow = std::min<int64_t>(height, video.height - top);
-  if (firstColumn >= endColumn || firstRow >= endRow) return;
+  const OnScreen part = VisiblePart(x, y, width, height);
+  if (part.Empty()) return;
+  const auto [left, top, firstColumn, endColumn, firstRow, endRow] = part;
 
   // Only the groups that hold visible pixels are unpacked: at most a screen
   // width and one group either side.
@@ -118,18 +135,14 @@ void GetImage(int x1, int y1, int x2, int y2, std::span<uint8_t> buffer) {
   std::memcpy(buffer.data(), header, std::min(limit, kHeaderBytes));
 
   // Pixels outside the screen stay 0, so only the visible ones are packed.
-  const platform::VideoState& video = platform::Video();
-  const int64_t left = static_cast<int64_t>(State().viewLeft) + x1;
-  const int64_t top = static_cast<int64_t>(State().viewTop) + y1;
-  const int64_t firstColumn = std::max<int64_t>(0, -left);
-  const int64_t endColumn = std::min<int64_t>(width, video.width - left);
-  const int64_t firstRow = std::max<int64_t>(0, -top);
-  const int64_t endRow = std::min<int64_t>(height, video.height - top);
+  const auto [left, top, firstColumn, endColumn, firstRow, endRow] =
+      VisiblePart(x1, y1, width, height);
+  const uint8_t* screen = platform::Video().pixels;
   const size_t rowBytes = kPlanes * planeBytes;
   for (int64_t row = firstRow; row < endRow; ++row) {
     const size_t rowStart = kHeaderBytes + static_cast<size_t>(row) * rowBytes;
     if (rowStart >= limit) break;
-    const uint8_t* pixels = video.pixels + static_cast<size_t>(top + row) * platform::kScreenWidth;
+    const uint8_t* pixels = screen + static_cast<size_t>(top + row) * platform::kScreenWidth;
     for (int64_t column = firstColumn; column < endColumn; ++column) {
       const uint8_t colour = pixels[left + column] & 15;
       if (colour == 0) continue;

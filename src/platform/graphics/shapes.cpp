@@ -5,6 +5,7 @@
 
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_state.h"
+#include "platform/graphics/line_walk.h"
 #include "platform/video.h"
 
 using graphics_detail::State;
@@ -39,27 +40,11 @@ void PlotLinePoint(int x, int y, bool mostlyHorizontal, int halfWidth) {
 
 // Bresenham's walk between two screen points, both ends included.
 void ScreenLine(int x1, int y1, int x2, int y2) {
-  const int64_t dx = std::llabs(static_cast<int64_t>(x2) - x1);
-  const int64_t dy = -std::llabs(static_cast<int64_t>(y2) - y1);
-  const int stepX = x1 < x2 ? 1 : -1;
-  const int stepY = y1 < y2 ? 1 : -1;
-  const bool mostlyHorizontal = dx >= -dy;
+  const bool mostlyHorizontal =
+      std::llabs(static_cast<int64_t>(x2) - x1) >= std::llabs(static_cast<int64_t>(y2) - y1);
   const int halfWidth = State().lineThickness == kThickWidth ? 1 : 0;
-  int64_t error = dx + dy;
-  int x = x1, y = y1;
-  for (;;) {
-    PlotLinePoint(x, y, mostlyHorizontal, halfWidth);
-    if (x == x2 && y == y2) break;
-    const int64_t twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      x += stepX;
-    }
-    if (twice <= dx) {
-      error += dx;
-      y += stepY;
-    }
-  }
+  graphics_detail::WalkLine(
+      x1, y1, x2, y2, [&](int x, int y) { PlotLinePoint(x, y, mostlyHorizontal, halfWidth); });
 }
 
 void ViewportLine(int x1, int y1, int x2, int y2) {

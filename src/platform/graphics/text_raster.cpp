@@ -1,7 +1,8 @@
 #include "platform/graphics/text_raster.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+#include "platform/graphics/line_walk.h"
 
 namespace graphics_detail {
 namespace {
@@ -16,22 +17,7 @@ void Set(TextMask& mask, int x, int y) {
 // An 8-connected line with both ends: a closed outline drawn this way has no
 // gap through which a 4-connected fill could leak.
 void Line(TextMask& mask, int x0, int y0, int x1, int y1) {
-  const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-  const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  for (;;) {
-    Set(mask, x0, y0);
-    if (x0 == x1 && y0 == y1) return;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
+  WalkLine(x0, y0, x1, y1, [&mask](int x, int y) { Set(mask, x, y); });
 }
 
 void DrawGlyph(const StrokeFont& font, const TextScale& scale, int penX, int topY, uint8_t code,
