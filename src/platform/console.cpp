@@ -4,6 +4,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -34,10 +35,20 @@ constexpr char kCursorAndNormalScreen[] = "\x1b[?25h\x1b[?1049l";
 void WriteAll(int fd, const char* bytes, size_t size) {
   while (size > 0) {
     const ssize_t n = write(fd, bytes, size);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return;
     bytes += n;
     size -= static_cast<size_t>(n);
   }
+}
+
+// A terminal the game may take over: not one whose foreground belongs to
+// another process group (a game started in the background leaves the shell's
+// screen alone, and never stops for touching it).
+bool OursToTakeOver(int fd) {
+  if (!isatty(fd)) return false;
+  const pid_t foreground = tcgetpgrp(fd);
+  return foreground <= 0 || foreground == getpgrp();
 }
 
 void ScrollUpOneRow() {
@@ -116,11 +127,11 @@ void ConsoleSetCursor(int column, int row) {
 void TakeOverTerminal() {
   static const bool givenBackAtExit = std::atexit(GiveBackTerminal) == 0;
   (void)givenBackAtExit;
-  if (!g_terminal.settingsSaved && isatty(STDIN_FILENO) &&
+  if (!g_terminal.settingsSaved && OursToTakeOver(STDIN_FILENO) &&
       tcgetattr(STDIN_FILENO, &g_terminal.settings) == 0) {
     g_terminal.settingsSaved = 1;
   }
-  if (!g_terminal.screenSwitched && isatty(STDOUT_FILENO)) {
+  if (!g_terminal.screenSwitched && OursToTakeOver(STDOUT_FILENO)) {
     WriteAll(STDOUT_FILENO, kAlternateScreenNoCursor, sizeof kAlternateScreenNoCursor - 1);
     g_terminal.screenSwitched = 1;
   }

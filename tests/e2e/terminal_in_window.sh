@@ -26,15 +26,19 @@ export DISPLAY=":$Xvfb_display"
 held=$'\e[?1049h\e[?25l'
 given=$'\e[?25h\e[?1049l'
 
-# Runs game-en in DIR on a pseudo-terminal (script(1)); once its window is up
-# ends it with HOW (a signal name, or "close" for the window destroyed);
-# leaves what the terminal received, without script's own lines, in $received
-# and the exit code in $code.
+# Runs game-en in DIR on a pseudo-terminal (script(1)), in the foreground or,
+# with job control, in the background; once its window is up ends it with HOW
+# (a signal name, or "close" for the window destroyed); leaves what the
+# terminal received, without script's own lines, in $received and the exit
+# code in $code.
 on_terminal() {
-  local dir="$1" how="$2"
+  local dir="$1" how="$2" where="${3:-foreground}"
   rm -f "$work/pid" "$work/typescript"
-  script -qfec "cd '$dir' && echo \$\$ > '$work/pid' && exec '$build/game-en'" "$work/typescript" \
-    </dev/null >/dev/null 2>&1 &
+  local run="echo \$\$ > '$work/pid' && exec '$build/game-en'"
+  if [ "$where" = background ]; then
+    run="set -m; '$build/game-en' & echo \$! > '$work/pid'; wait"
+  fi
+  script -qfec "cd '$dir' && $run" "$work/typescript" </dev/null >/dev/null 2>&1 &
   local script_pid=$!
   if [ "$how" != none ]; then
     local window=""
@@ -71,6 +75,12 @@ case "$received" in
   *$'\e'*) fail "the message before the window came with: $(printf %q "$received")" ;;
   "Cannot find necessary .DSS files."*) ;;
   *) fail "without pictures the terminal got: $(printf %q "$received")" ;;
+esac
+
+# Started in the background, the game leaves the shell's screen alone.
+on_terminal "$work" TERM background
+case "$received" in
+  *$'\e'*) fail "a game in the background sent: $(printf %q "$received")" ;;
 esac
 
 # Not a terminal: nothing but what the game prints.
