@@ -35,8 +35,8 @@ constexpr int kNormWidth = 1;
 constexpr int kThickWidth = 3;
 
 // What callers may rely on. "Settings" are the library's drawing settings;
-// colours are taken modulo 16 (c & 15) wherever a call stores one. Every
-// drawing call marks the screen as changed for the next present.
+// colours are taken modulo 16 (c & 15) wherever a call stores one. Drawing
+// that reaches the screen marks it as changed for the next present.
 
 // Set-up.
 // driver = kVgaDriver, mode = kVgaHi when the platform can open a display;
@@ -137,9 +137,9 @@ void FloodFill(int x, int y, int border);
 // Stroked text, horizontal only. Text is drawn in the colour and write mode,
 // each pixel once (XOR text drawn twice leaves the screen as it was).
 // Font kBoldFont selects the bold font, every other number the small font.
-// Size 1-10 draws at size/4 of the font's natural size (below 1 as 1, above
-// 10 as 10); kUserCharSize at the factors of SetUserCharSize. The direction
-// is not read.
+// Size 1-10 draws at size/4 of the font's natural size (a negative size as
+// 1, above 10 as 10); kUserCharSize (0) at the factors of SetUserCharSize.
+// The direction is not read.
 void SetTextStyle(int font, int direction, int size);
 // Width scaled by multX/divX, height by multY/divY at kUserCharSize. A zero
 // or negative factor ignores the whole call.
