@@ -4,8 +4,6 @@
 
 #include "game/board.h"
 #include "game/clock.h"
-#include "game/game_records.h"
-#include "game/game_settings.h"
 #include "game/moves.h"
 #include "game/pointer_tracking.h"
 #include "lang/edition_profile.h"
@@ -13,6 +11,8 @@
 #include "machine/keyboard.h"
 #include "machine/mouse.h"
 #include "platform/graphics/graphics.h"
+#include "records/game_records.h"
+#include "records/game_settings.h"
 #include "screen/playing_field.h"
 
 namespace {
@@ -112,8 +112,13 @@ void TakeLeavePath(int8_t column, int8_t row, uint8_t move) {
   }
 }
 
-void PlayGame() {
+void NewGame() {
+  ResetForNewGame();
   NewGameScreen();
+}
+
+void PlayGame() {
+  NewGame();
   MouseHide();
   DrawMinesLeft();
   MouseShow();

@@ -1,12 +1,12 @@
 #include "shell/level_screen.h"
 
-#include "game/game_settings.h"
 #include "lang/composed_lines.h"
 #include "lang/edition_profile.h"
 #include "lang/message_id.h"
 #include "machine/keyboard.h"
 #include "machine/mouse.h"
 #include "platform/graphics/graphics.h"
+#include "records/game_settings.h"
 #include "shell/line_entry.h"
 
 namespace {

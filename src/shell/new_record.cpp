@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "game/clock.h"
-#include "game/game_settings.h"
 #include "lang/composed_lines.h"
 #include "lang/edition_profile.h"
 #include "lang/message_id.h"
 #include "machine/keyboard.h"
 #include "machine/mouse.h"
 #include "platform/graphics/graphics.h"
+#include "records/game_settings.h"
 #include "screen/image_files.h"
 #include "screen/playing_field.h"
 #include "shell/best_times_screen.h"

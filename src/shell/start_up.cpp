@@ -1,6 +1,7 @@
 #include "shell/start_up.h"
 
 #include "game/game_driver.h"
+#include "game/moves.h"
 #include "lang/composed_lines.h"
 #include "lang/edition_profile.h"
 #include "lang/message_id.h"
@@ -14,6 +15,7 @@
 #include "shell/colour_editor.h"
 #include "shell/colours_changed.h"
 #include "shell/level_screen.h"
+#include "shell/new_record.h"
 #include "shell/title_menu.h"
 #include "store/saved_files.h"
 
@@ -109,6 +111,7 @@ bool AskYesOrNo() {
 }
 
 int RunProgram() {
+  SetRankedWinHandler(NewRecordCheck);
   CheckTheMachine();
   StartGraphics();
   ReadSettings();

@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
-#include "screen/colour_table.h"
-#include "store/record_table.h"
+#include "records/colour_table.h"
+#include "records/record_table.h"
 
 // Reads GameSettings from NIVELL, or sets level J when it cannot be used.
 void ReadSettings();

@@ -3,7 +3,7 @@
 // unchanged.
 #include <cstring>
 
-#include "screen/colour_table.h"
+#include "records/colour_table.h"
 #include "store/saved_files.h"
 #include "support/fuzz_scratch.h"
 

@@ -9,11 +9,11 @@
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/game_driver.h"
-#include "game/game_records.h"
-#include "game/game_settings.h"
 #include "game_fixture.h"
 #include "lang/edition_select.h"
 #include "platform/graphics/graphics.h"
+#include "records/game_records.h"
+#include "records/game_settings.h"
 #include "screen/playing_field.h"
 
 namespace game_test {

@@ -7,8 +7,6 @@
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/game_driver.h"
-#include "game/game_records.h"
-#include "game/game_settings.h"
 #include "game/moves.h"
 #include "game/pointer_tracking.h"
 #include "game_fixture.h"
@@ -16,7 +14,9 @@
 #include "platform/graphics/graphics.h"
 #include "platform/mouse_driver.h"
 #include "platform/video.h"
-#include "screen/colour_table.h"
+#include "records/colour_table.h"
+#include "records/game_records.h"
+#include "records/game_settings.h"
 #include "screen/image_files.h"
 #include "screen/playing_field.h"
 
@@ -171,7 +171,7 @@ TEST_F(FieldTest, AnotherGameRedrawsOnlyTheStatusBarAndTheCells) {
   ASSERT_EQ(ClockShown(), "1234");
   const std::vector<uint8_t> frameBefore = ScreenPixels();
 
-  NewGameScreen();
+  NewGame();
   EXPECT_EQ(Pixel(FieldLeft - 100, FieldTop - 100), 9) << "no mode change";
   EXPECT_EQ(platform::Video().dac[3][0], 1) << "the palette stays";
   EXPECT_EQ(ShownAt(3, 4), '#');
@@ -208,7 +208,7 @@ TEST_F(FieldTest, PointerIsShownAfterEitherWayIntoAGame) {
     const platform::MouseDriverState& mouse = platform::MouseDriver();
     const uint32_t hidesBefore = mouse.hideCalls;
     if (again) {
-      NewGameScreen();
+      NewGame();
     } else {
       OpenPlayingScreen(12, 11, 20);
     }

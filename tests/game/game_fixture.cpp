@@ -4,17 +4,19 @@
 
 #include "game/board.h"
 #include "game/clock.h"
-#include "game/game_records.h"
-#include "game/game_settings.h"
+#include "game/game_driver.h"
 #include "game/moves.h"
 #include "game/pointer_tracking.h"
 #include "lang/edition_select.h"
 #include "machine/mouse.h"
 #include "platform/graphics/graphics.h"
 #include "platform/video.h"
-#include "screen/colour_table.h"
+#include "records/colour_table.h"
+#include "records/game_records.h"
+#include "records/game_settings.h"
 #include "screen/image_files.h"
 #include "screen/playing_field.h"
+#include "shell/new_record.h"
 
 namespace game_test {
 namespace {
@@ -94,6 +96,7 @@ void GameTest::FreshRecords() {
   ResetPlayingField();
   ResetColourTable();
   GameSettings = DefaultGameSettings();
+  SetRankedWinHandler(NewRecordCheck);  // as the program does at start-up
   UseSolidImages();
   MouseReset();
   InitGraph(kVgaDriver, kVgaLo, "");
@@ -113,7 +116,7 @@ void GameTest::UseSettings(int width, int height, int mines, bool ranked) {
 void GameTest::OpenPlayingScreen(int width, int height, int mines) {
   if (GetGraphMode() == kVgaHi) SetGraphMode(kVgaLo);
   UseSettings(width, height, mines);
-  NewGameScreen();
+  NewGame();
 }
 
 void GameTest::UseBoard(const BoardPicture& picture) {

@@ -16,7 +16,8 @@
 #include "platform/png_file.h"
 #include "platform/scripted/scripted_backend.h"
 #include "platform/video.h"
-#include "screen/colour_table.h"
+#include "records/colour_table.h"
+#include "screen/apply_colours.h"
 #include "screen/image_files.h"
 
 namespace pictures_test {

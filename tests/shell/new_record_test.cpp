@@ -7,7 +7,6 @@
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/game_driver.h"
-#include "game/game_settings.h"
 #include "lang/edition_select.h"
 #include "lang/message_id.h"
 #include "machine/keyboard.h"
@@ -15,6 +14,7 @@
 #include "platform/bell.h"
 #include "platform/graphics/graphics.h"
 #include "record_bytes.h"
+#include "records/game_settings.h"
 #include "screen/playing_field.h"
 #include "screen_test.h"
 
@@ -51,7 +51,7 @@ class NewRecordTest : public ScreenTest {
     InitGraph(kVgaDriver, kVgaLo, "");
     const LevelRow& c = LevelTable[kLevelC - 1];
     GameSettings = BoardSettings{c.width, c.height, kLevelC, c.mines, 1};
-    NewGameScreen();
+    NewGame();
     MouseHide();
     if (forViewing) return;
     for (int y = 0; y < 480; ++y) {

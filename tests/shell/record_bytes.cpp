@@ -1,6 +1,6 @@
 #include "record_bytes.h"
 
-#include "store/record_table.h"
+#include "records/record_table.h"
 #include "store/saved_files.h"
 
 namespace shell_test {

@@ -3,14 +3,16 @@
 #include <fstream>
 #include <iterator>
 
-#include "game/game_settings.h"
+#include "game/moves.h"
 #include "lang/edition_select.h"
 #include "machine/mouse.h"
 #include "platform/graphics/graphics.h"
 #include "platform/video.h"
-#include "screen/colour_table.h"
+#include "records/colour_table.h"
+#include "records/game_settings.h"
 #include "screen/image_files.h"
 #include "shell/colours_changed.h"
+#include "shell/new_record.h"
 
 namespace shell_test {
 
@@ -29,6 +31,7 @@ void ScreenTest::FreshRecords(const char* edition) {
   ResetColourTable();
   ColoursChanged = false;
   ResetGraphicsState();
+  SetRankedWinHandler(NewRecordCheck);  // as the program does at start-up
 }
 
 void ScreenTest::EnterTitleScreenState() {

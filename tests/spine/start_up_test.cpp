@@ -9,13 +9,13 @@
 #include <optional>
 #include <string>
 
-#include "game/game_records.h"
-#include "game/game_settings.h"
 #include "lang/edition_select.h"
 #include "platform/graphics/graphics.h"
 #include "platform/scripted/scripted_backend.h"
 #include "platform/video.h"
-#include "screen/colour_table.h"
+#include "records/colour_table.h"
+#include "records/game_records.h"
+#include "records/game_settings.h"
 #include "support/scratch_directory.h"
 
 namespace fs = std::filesystem;

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "records/record_table.h"
 #include "scratch_directory.h"
-#include "store/record_table.h"
 #include "store/saved_files.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <cstring>
 
+#include "records/colour_table.h"
 #include "scratch_directory.h"
-#include "screen/colour_table.h"
 #include "store/saved_files.h"
 
 namespace {

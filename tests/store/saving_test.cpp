@@ -6,10 +6,10 @@
 #include <array>
 #include <functional>
 
-#include "game/game_settings.h"
 #include "platform/power_switch.h"
+#include "records/colour_table.h"
+#include "records/game_settings.h"
 #include "scratch_directory.h"
-#include "screen/colour_table.h"
 #include "store/saved_files.h"
 
 namespace {

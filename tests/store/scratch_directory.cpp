@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "game/game_settings.h"
-#include "screen/colour_table.h"
+#include "records/colour_table.h"
+#include "records/game_settings.h"
 
 void InScratchDirectory::SetUp() {
   scratch_ = std::make_unique<test_support::ScratchDirectory>("store_test");

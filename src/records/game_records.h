@@ -1,7 +1,7 @@
 // The records of one game: the board, its two counters, and the flags by
 // which the end of a game travels from the moves and the tracking to the
-// driver. All of them live for the whole run; NewGameScreen resets them at
-// the start of every game.
+// driver. All of them live for the whole run; NewGame resets them at the
+// start of every game.
 #pragma once
 
 #include <cstdint>
@@ -23,3 +23,8 @@ extern bool KeyPending;     // a key ended the last tracking; it is still queued
 
 // Everything above back to zero and false (what a test starts from).
 void ResetGameRecords();
+
+// The start of a game on the board of GameSettings: every cell hidden and
+// empty, all cells left, all mines left, the clock and its shown digits at 0,
+// the game neither over nor abandoned. KeyPending is left as it is.
+void ResetForNewGame();
