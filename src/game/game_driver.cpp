@@ -36,11 +36,6 @@ bool IsYes(uint8_t key) {
   return key == profile.yesUpper || key == profile.yesLower || key == kEnter || key == kSpace;
 }
 
-void WaitForNoButtons() {
-  while (MouseButtons() != 0) {
-  }
-}
-
 // A release on the status bar: rows -1 and -2, and columns from the left
 // edge up to 16 pixels past the right edge.
 bool OnStatusBar(int8_t column, int8_t row) {
@@ -68,14 +63,14 @@ uint8_t KeyIfAny() {
 
 bool WaitAnswer() {
   // Keys typed before the question do not answer it.
-  while (KeyWaiting()) ReadKeyChar();
+  DropWaitingKeys();
   for (;;) {
     TickClockQuietly();
     const uint8_t buttons = MouseButtons();
     const uint8_t key = KeyIfAny();
     if (key == 0) {
       if (buttons != 1 && buttons != 2) continue;
-      WaitForNoButtons();
+      WaitForButtonsUp();
       return buttons != 1;
     }
     if (IsYes(key)) return false;

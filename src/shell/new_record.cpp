@@ -59,7 +59,9 @@ void DrawRecordTable(const RecordTable& table) {
   }
 }
 
-// Neither the key nor the button is taken: whoever runs next sees it.
+// Neither the key nor the button is taken: whoever runs next sees it. The
+// buttons are looked at first each round (unlike WaitForKeyOrButtons); like
+// every wait it sleeps in the poll.
 void WaitForKeyOrButton() {
   while (MouseButtons() == 0 && !KeyWaiting()) {
   }

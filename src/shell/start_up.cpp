@@ -103,8 +103,7 @@ void ShutDown() {
 bool AskYesOrNo() {
   const uint8_t yes = Profile().yesUpper;
   for (;;) {
-    uint8_t key = ReadKeyChar();
-    if (key >= 'a' && key <= 'z') key = static_cast<uint8_t>(key - 32);
+    const uint8_t key = UpperCaseKey(ReadKeyChar());
     if (key == yes) return true;
     if (key == 'N') return false;
   }
