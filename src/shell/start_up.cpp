@@ -59,7 +59,7 @@ void OfferSavedColours() {
   SetBkColor(1);
   SetTextStyle(kSmallFont, kHorizDir, 6);
   DrawPlaced(Profile().restoreColours, Text(MSG_RESTORE_COLOURS));
-  if (AskYesOrNo()) ReadColourScheme(file);
+  if (AskYesOrNo()) ApplyOfferedColourScheme(file);
   CloseColourScheme(file);
 }
 

@@ -67,7 +67,7 @@ bool OpenColourScheme(ColourSchemeFile& f) {
   return true;
 }
 
-void ReadColourScheme(ColourSchemeFile& f) {
+void ApplyOfferedColourScheme(ColourSchemeFile& f) {
   if (f.file == nullptr) return;
   std::copy(std::begin(f.scheme), std::end(f.scheme), std::begin(ColourTable));
 }

@@ -21,7 +21,7 @@ bool AllSixBit() {
 bool Restore() {
   ColourSchemeFile file;
   const bool offered = OpenColourScheme(file);
-  ReadColourScheme(file);
+  ApplyOfferedColourScheme(file);
   CloseColourScheme(file);
   return offered;
 }

@@ -73,7 +73,7 @@ TEST_F(Saving, SwitchingOffWhileSavingNeverLeavesAHalfWrittenFile) {
          ColourTable[5] = {9, 9, 9};
          ColourSchemeFile file;
          if (!OpenColourScheme(file)) return false;
-         ReadColourScheme(file);
+         ApplyOfferedColourScheme(file);
          CloseColourScheme(file);
          return ColourTable[5].red < 2 && ColourTable[5].green == 1;
        }},
