@@ -301,9 +301,10 @@ TEST_P(LeaveBoxTest, TextsStandAtTheEditionsPlaces) {
 INSTANTIATE_TEST_SUITE_P(Editions, LeaveBoxTest, ::testing::Range(0, 5),
                          [](const auto& info) { return std::string(kEditions[info.param]); });
 
-// Pictures of the playing screen with the game's own images, to look at.
+// Pictures of the playing screen with the game's own images, to look at and
+// compared with their golden hashes.
 TEST_F(FieldTest, Pictures) {
-  const bool real = UseRealImages();
+  ASSERT_TRUE(UseRealImages()) << "the image files are built before the tests";
   const BoardPicture board = {"-*------------f-", "-----*---*------", "----------------",
                               "--*------*------", "-------------*--", "----*-----------",
                               "---------------*", "*------F--------", "----------*-----",
@@ -348,7 +349,6 @@ TEST_F(FieldTest, Pictures) {
   ASSERT_EQ(CellsLeft, GameSettings.mines);
   WinGame();
   WritePicture("field_won");
-  if (!real) GTEST_SKIP() << "the image files are not built: pictures drawn in solid colours";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "screen/image_files.h"
 #include "screen/playing_field.h"
 #include "shell/new_record.h"
+#include "support/golden_picture.h"
 
 namespace game_test {
 namespace {
@@ -195,6 +196,7 @@ void GameTest::WritePicture(const std::string& name) {
   fs::create_directories(GAME_SCREENS_DIR);
   const std::string path = std::string(GAME_SCREENS_DIR) + "/" + name + ".png";
   EXPECT_TRUE(m->WriteScreenPng(path.c_str())) << path;
+  test_support::ExpectGoldenPicture(name, path);
 }
 
 // From the board size rather than the field's variables, so that scripts can

@@ -13,6 +13,7 @@
 #include "screen/image_files.h"
 #include "shell/colours_changed.h"
 #include "shell/new_record.h"
+#include "support/golden_picture.h"
 
 namespace shell_test {
 
@@ -48,6 +49,7 @@ void ScreenTest::WritePicture(const std::string& name) {
   fs::create_directories(GAME_SCREENS_DIR);
   const std::string path = std::string(GAME_SCREENS_DIR) + "/" + name + ".png";
   EXPECT_TRUE(m->WriteScreenPng(path.c_str())) << path;
+  test_support::ExpectGoldenPicture(name, path);
 }
 
 std::string ReadFile(const fs::path& p) {
