@@ -240,9 +240,7 @@ std::string ClockShown() {
 }
 
 void UseSolidImages() {
-  for (int i = 1; i <= 14; ++i) TileImages[i] = SolidBlock(16, 16, static_cast<uint8_t>(i));
-  for (int i = 0; i < 12; ++i) DigitImages[i] = SolidBlock(16, 22, kDigitColour[i]);
-  BannerImage = SolidBlock(64, 95, 9);
+  test_support::UseSolidImages(kDigitColour);
 }
 
 uint8_t Pixel(int x, int y) {

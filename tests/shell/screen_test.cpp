@@ -52,15 +52,6 @@ void ScreenTest::WritePicture(const std::string& name) {
   test_support::ExpectGoldenPicture(name, path);
 }
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary) << bytes;
-}
-
 uint8_t Pixel(int x, int y) {
   return platform::PixelAt(x, y);
 }
@@ -93,9 +84,8 @@ int CountColour(const Rect& r, uint8_t colour) {
 }
 
 void UseSolidImages() {
-  for (int i = 1; i <= 14; ++i) TileImages[i] = SolidBlock(16, 16, static_cast<uint8_t>(i));
-  for (int i = 0; i < 12; ++i) DigitImages[i] = SolidBlock(16, 22, 13);
-  BannerImage = SolidBlock(64, 95, 9);
+  constexpr uint8_t kDigitsAllColour13[12] = {13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13};
+  test_support::UseSolidImages(kDigitsAllColour13);
 }
 
 void UseGameImages() {
