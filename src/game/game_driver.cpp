@@ -107,13 +107,8 @@ void TakeLeavePath(int8_t column, int8_t row, uint8_t move) {
   }
 }
 
-void NewGame() {
-  ResetForNewGame();
-  NewGameScreen();
-}
-
 void PlayGame() {
-  NewGame();
+  NewGameScreen();
   MouseHide();
   DrawMinesLeft();
   MouseShow();

@@ -8,10 +8,6 @@
 // another or leaves for the menu.
 void PlayBranch();
 
-// Prepares a game: resets the board, the counters, the flags and the clock,
-// and draws the field with every cell covered and the clock at 0.
-void NewGame();
-
 // One game; GameOver and GameAbandoned tell how it ended.
 void PlayGame();
 

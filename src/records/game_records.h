@@ -1,7 +1,7 @@
 // The records of one game: the board, its two counters, and the flags by
 // which the end of a game travels from the moves and the tracking to the
-// driver. All of them live for the whole run; NewGame resets them at the
-// start of every game.
+// driver. All of them live for the whole run; NewGameScreen resets them at
+// the start of every game.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include "machine/mouse.h"
 #include "platform/graphics/graphics.h"
 #include "records/field_geometry.h"
+#include "records/game_records.h"
 #include "records/game_settings.h"
 #include "screen/apply_colours.h"
 #include "screen/image_files.h"
@@ -77,6 +78,7 @@ void SetBoardViewport() {
 }
 
 void NewGameScreen() {
+  ResetForNewGame();
   if (GetGraphMode() == kVgaHi) {
     MouseHide();
   } else {

@@ -171,7 +171,7 @@ TEST_F(FieldTest, AnotherGameRedrawsOnlyTheStatusBarAndTheCells) {
   ASSERT_EQ(ClockShown(), "1234");
   const std::vector<uint8_t> frameBefore = ScreenPixels();
 
-  NewGame();
+  NewGameScreen();
   EXPECT_EQ(Pixel(FieldLeft - 100, FieldTop - 100), 9) << "no mode change";
   EXPECT_EQ(platform::Video().dac[3][0], 1) << "the palette stays";
   EXPECT_EQ(ShownAt(3, 4), '#');
@@ -208,7 +208,7 @@ TEST_F(FieldTest, PointerIsShownAfterEitherWayIntoAGame) {
     const platform::MouseDriverState& mouse = platform::MouseDriver();
     const uint32_t hidesBefore = mouse.hideCalls;
     if (again) {
-      NewGame();
+      NewGameScreen();
     } else {
       OpenPlayingScreen(12, 11, 20);
     }

@@ -4,7 +4,6 @@
 
 #include "game/board.h"
 #include "game/clock.h"
-#include "game/game_driver.h"
 #include "game/moves.h"
 #include "game/pointer_tracking.h"
 #include "lang/edition_select.h"
@@ -117,7 +116,7 @@ void GameTest::UseSettings(int width, int height, int mines, bool ranked) {
 void GameTest::OpenPlayingScreen(int width, int height, int mines) {
   if (GetGraphMode() == kVgaHi) SetGraphMode(kVgaLo);
   UseSettings(width, height, mines);
-  NewGame();
+  NewGameScreen();
 }
 
 void GameTest::UseBoard(const BoardPicture& picture) {

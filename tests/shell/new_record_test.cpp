@@ -59,7 +59,7 @@ class NewRecordTest : public ScreenTest {
     InitGraph(kVgaDriver, kVgaLo, "");
     const LevelRow& c = LevelTable[kLevelC - 1];
     GameSettings = BoardSettings{c.width, c.height, kLevelC, c.mines, 1};
-    NewGame();
+    NewGameScreen();
     MouseHide();
     if (forViewing) return;
     for (int y = 0; y < 480; ++y) {
