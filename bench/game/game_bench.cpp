@@ -10,7 +10,7 @@
 // - click_ms: for each click, from the press entering the server to changed
 //   pixels of that cell read back, over a few games.
 //
-//   game_bench EXECUTABLE WORKDIR [SEED]
+//   game_bench EXECUTABLE WORKDIR [SEED [IDLE_SECONDS]]   (idle stretches of 10 s unless given)
 #include <dirent.h>
 #include <dlfcn.h>
 #include <signal.h>
@@ -51,7 +51,7 @@ constexpr int kWantedClicks = 30;
 // A game with this few covered cells is left, so that no click wins it (a
 // win asks for the player's name).
 constexpr int kLeaveAtCovered = kMines + 20;
-constexpr double kIdleSeconds = 10.0;
+constexpr double kIdleSeconds = 10.0;  // each idle stretch, unless given
 
 uint64_t Now() {
   timespec ts{};
@@ -263,10 +263,10 @@ Reading Read(pid_t pid) {
 }
 
 // Processor use over an idle stretch, as a share of one core.
-void MeasureIdle(pid_t pid, const char* name) {
+void MeasureIdle(pid_t pid, const char* name, double idleSeconds) {
   const Reading before = Read(pid);
   const uint64_t start = Now();
-  SleepMs(kIdleSeconds * 1000);
+  SleepMs(idleSeconds * 1000);
   const Reading after = Read(pid);
   const double wall = static_cast<double>(Now() - start) / 1e9;
   const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
@@ -421,7 +421,7 @@ double Median(std::vector<double> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-int Run(const char* executable, const char* workDir, unsigned seed) {
+int Run(const char* executable, const char* workDir, unsigned seed, double idleSeconds) {
   Server s;
   if (!Connect(s)) {
     Note("no X server in DISPLAY, or no libXtst.so.6");
@@ -468,7 +468,7 @@ int Run(const char* executable, const char* workDir, unsigned seed) {
     return end(1);
   }
   Figure("rss_menu_kb", static_cast<double>(Read(pid).rssKb));
-  MeasureIdle(pid, "menu");
+  MeasureIdle(pid, "menu", idleSeconds);
 
   TapKey(s, XK_Return);  // the menu's play line in every edition
   SleepMs(200);
@@ -490,7 +490,7 @@ int Run(const char* executable, const char* workDir, unsigned seed) {
   MoveTo(s, kParkX, kParkY);
   SleepMs(1000);
   Figure("rss_game_kb", static_cast<double>(Read(pid).rssKb));
-  MeasureIdle(pid, "game");
+  MeasureIdle(pid, "game", idleSeconds);
 
   int games = 0;
   const std::vector<double> more = MeasureClicks(s, coveredLook, seed, games);
@@ -507,9 +507,10 @@ int Run(const char* executable, const char* workDir, unsigned seed) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s EXECUTABLE WORKDIR [SEED]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s EXECUTABLE WORKDIR [SEED [IDLE_SECONDS]]\n", argv[0]);
     return 2;
   }
   const unsigned seed = argc > 3 ? static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)) : 1;
-  return Run(argv[1], argv[2], seed);
+  const double idleSeconds = argc > 4 ? std::strtod(argv[4], nullptr) : kIdleSeconds;
+  return Run(argv[1], argv[2], seed, idleSeconds);
 }

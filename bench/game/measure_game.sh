@@ -5,13 +5,15 @@
 # pixels. Each run starts the executable afresh in a new temporary directory
 # holding copies of the image files only (no saved files).
 #
-#   bench/game/measure_game.sh [BUILD_DIR] [RUNS] [EDITION]
+#   bench/game/measure_game.sh [BUILD_DIR] [RUNS] [EDITION] [IDLE_SECONDS]
 #   e.g. bench/game/measure_game.sh build-perf 5 en
+# (IDLE_SECONDS, 10 unless given, shortens the idle stretches for a quick run.)
 set -euo pipefail
 
 build=${1:-build}
 runs=${2:-5}
 edition=${3:-en}
+idle=${4:-10}
 build=$(cd "$build" && pwd)
 exe="$build/game-$edition"
 bench="$build/game_bench"
@@ -45,7 +47,7 @@ for run in $(seq 1 "$runs"); do
   work="$scratch/run$run"
   mkdir -p "$work"
   cp "$build"/NORMAL.DSS "$build"/TITOL.DSS "$build"/BANDERA.DSS "$work"/
-  "$bench" "$exe" "$work" "$run" >"$scratch/figures$run" || echo "run $run failed" >&2
+  "$bench" "$exe" "$work" "$run" "$idle" >"$scratch/figures$run" || echo "run $run failed" >&2
   sed 's/^/  /' <"$scratch/figures$run" | grep -v click_ms | paste -sd' ' | sed "s/^/run $run:/"
   cat "$scratch/figures$run" >>"$scratch/all"
   sleep 0.5

@@ -9,6 +9,7 @@
 // - a quick click's delay from the X server to changed pixels read back.
 //
 //   sdl_bench            runs everything
+//   sdl_bench --brief    the same with a half-second idle stretch (for ctest)
 //   sdl_bench --child    the game-shaped process (started by the above)
 #include <dlfcn.h>
 #include <signal.h>
@@ -47,6 +48,7 @@ constexpr int kXScreenHeight = 1200;
 constexpr int kPresentRuns = 300;
 constexpr int kClicks = 60;
 constexpr double kIdleSeconds = 10.0;
+constexpr double kBriefIdleSeconds = 0.5;
 
 uint64_t Now() {
   timespec ts{};
@@ -387,7 +389,7 @@ void MeasureStartUp(const char* self, int screenW, int screenH) {
   XCloseDisplay(d);
 }
 
-int RunParent(const char* self) {
+int RunParent(const char* self, double idleSeconds) {
   if (!XvfbSession::Installed()) {
     std::printf("Xvfb is not installed\n");
     return 1;
@@ -426,7 +428,7 @@ int RunParent(const char* self) {
   SleepMs(1000);
   const ProcessReading idleStart = Read(c.pid);
   const uint64_t t0 = Now();
-  SleepMs(kIdleSeconds * 1000);
+  SleepMs(idleSeconds * 1000);
   const ProcessReading idleEnd = Read(c.pid);
   const double wall = (Now() - t0) / 1e9;
   std::printf("idle poll loop: %.3f%% of a core over %.1f s (%.1f ms of processor time)\n",
@@ -446,5 +448,6 @@ int RunParent(const char* self) {
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--child") == 0) return RunChild(false);
   if (argc > 1 && std::strcmp(argv[1], "--child-start") == 0) return RunChild(true);
-  return RunParent("/proc/self/exe");
+  const bool brief = argc > 1 && std::strcmp(argv[1], "--brief") == 0;
+  return RunParent("/proc/self/exe", brief ? kBriefIdleSeconds : kIdleSeconds);
 }

@@ -3,8 +3,8 @@
 #include <cassert>
 #include <random>
 
-#include "game/game_settings.h"
 #include "machine/timing.h"
+#include "records/game_settings.h"
 
 uint8_t& CellAt(int column, int row) {
   assert(column >= 0 && column < kBoardColumns && row >= 0 && row < kBoardRows);

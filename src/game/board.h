@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "game/game_records.h"
+#include "records/game_records.h"
 
 // Cell codes:
 //   0-8    hidden, safe: the number of neighbouring mines

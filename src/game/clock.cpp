@@ -2,16 +2,12 @@
 
 #include <cstdio>
 
-#include "game/game_records.h"
 #include "machine/mouse.h"
 #include "machine/timing.h"
 #include "platform/graphics/graphics.h"
+#include "records/game_records.h"
 #include "screen/image_files.h"
 #include "screen/playing_field.h"
-
-uint16_t ElapsedSeconds = 0;
-uint8_t LastSecond = 0;
-uint8_t ShownClockDigits[4] = {};
 
 namespace {
 
@@ -83,10 +79,4 @@ void DrawMinesLeft() {
   }
   // The minus always stands leftmost, whatever the number of digits.
   if (MinesLeft < 0) DrawDigit(kMinesDigitX[0], DigitMinus);
-}
-
-void ResetClockRecords() {
-  ElapsedSeconds = 0;
-  LastSecond = 0;
-  for (uint8_t& d : ShownClockDigits) d = 0;
 }

@@ -4,8 +4,6 @@
 
 #include "game/board.h"
 #include "game/clock.h"
-#include "game/game_records.h"
-#include "game/game_settings.h"
 #include "game/moves.h"
 #include "game/pointer_tracking.h"
 #include "lang/edition_profile.h"
@@ -13,6 +11,8 @@
 #include "machine/keyboard.h"
 #include "machine/mouse.h"
 #include "platform/graphics/graphics.h"
+#include "records/game_records.h"
+#include "records/game_settings.h"
 #include "screen/playing_field.h"
 
 namespace {
@@ -34,11 +34,6 @@ bool IsNo(uint8_t key) {
 bool IsYes(uint8_t key) {
   const EditionProfile& profile = Profile();
   return key == profile.yesUpper || key == profile.yesLower || key == kEnter || key == kSpace;
-}
-
-void WaitForNoButtons() {
-  while (MouseButtons() != 0) {
-  }
 }
 
 // A release on the status bar: rows -1 and -2, and columns from the left
@@ -68,14 +63,14 @@ uint8_t KeyIfAny() {
 
 bool WaitAnswer() {
   // Keys typed before the question do not answer it.
-  while (KeyWaiting()) ReadKeyChar();
+  DropWaitingKeys();
   for (;;) {
     TickClockQuietly();
     const uint8_t buttons = MouseButtons();
     const uint8_t key = KeyIfAny();
     if (key == 0) {
       if (buttons != 1 && buttons != 2) continue;
-      WaitForNoButtons();
+      WaitForButtonsUp();
       return buttons != 1;
     }
     if (IsYes(key)) return false;

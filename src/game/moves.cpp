@@ -6,13 +6,14 @@
 #include "game/clock.h"
 #include "game/flood_walk.h"
 #include "game/game_driver.h"
-#include "game/game_settings.h"
 #include "machine/mouse.h"
 #include "platform/graphics/graphics.h"
+#include "records/game_settings.h"
 #include "screen/image_files.h"
-#include "shell/new_record.h"
 
 namespace {
+
+RankedWinHandler rankedWinHandler = nullptr;
 
 constexpr int kCellSize = 16;
 constexpr uint8_t kNoTile = 0;
@@ -128,8 +129,12 @@ void WinGame() {
       if (IsHiddenMine(CellAt(c, r))) DrawTile(c, r, TileFlag);
     }
   }
-  if (GameSettings.ranked) NewRecordCheck();
+  if (GameSettings.ranked && rankedWinHandler != nullptr) rankedWinHandler();
   MouseShow();
+}
+
+void SetRankedWinHandler(RankedWinHandler handler) {
+  rankedWinHandler = handler;
 }
 
 void ApplyMove(int8_t column, int8_t row, uint8_t move) {

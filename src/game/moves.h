@@ -26,8 +26,15 @@ void FloodReveal(int8_t column, int8_t row);
 // The loss display for the mine struck at (c, r); sets GameOver.
 void Explode(int8_t column, int8_t row);
 
-// The win display, then the new-record check on a ranked level.
+// The win display, then on a ranked level the handler set below.
 void WinGame();
+
+// What a won ranked game runs after the win display, with the pointer
+// hidden: the program sets its new-record check here (the shell is built on
+// the game, so the game cannot call it by name). None set: the win ends with
+// the display.
+using RankedWinHandler = void (*)();
+void SetRankedWinHandler(RankedWinHandler handler);
 
 // Applies one move. A key, or a release off the board, takes the leave path
 // of the game driver instead.

@@ -1,99 +1,10 @@
-// The Catalan texts.
+// The Catalan edition's texts and profile.
 #include "lang/edition_tables.h"
 #include "lang/message_catalogue.h"
+#include "lang/texts_ca.h"
 
 namespace lang {
-namespace {
 
-// clang-format off
-constexpr CatalogueEntry kTexts[] = {
-    // Start-up messages, on the text screen before graphics start.
-    {MSG_NEED_286, "Es requereix un processador 80286 o superior."},
-    {MSG_NEED_VGA, "Aquest programa requereix adaptador de vídeo VGA"},
-    {MSG_NEED_MOUSE, "Aquest programa requereix un ratolí i el controlador necessari instal·lats"},
-    {MSG_NEED_MOUSE_2, kAbsent},
-    {MSG_NO_MEMORY, "No hi ha suficient memòria convencional disponible"},
-    {MSG_NO_IMAGES_1, "Falten un o més arxius necessaris per a l'execució d'aquest programa"},
-    {MSG_NO_IMAGES_2, "Assegureu-vos que el crideu des del directori adequat."},
-    // Colour-scheme questions at start-up and at exit.
-    {MSG_RESTORE_COLOURS, "Voleu restablir la combinació de colors desada? (S/N)"},
-    {MSG_SAVE_COLOURS, "Voleu desar la nova combinació de colors? (S/N)"},
-    // Title and main menu.
-    {TITLE_WORD, "Tirvalosca"},
-    {MSG_CREDIT, "Programat per "},
-    {MSG_AUTHOR, "Tovan Quirl"},
-    {MSG_DATE, "AGOST 1999"},
-    {MSG_MENU_PLAY, "E: Execució del tirvalosca"},
-    {MSG_MENU_LEVEL, "D: Definició del joc"},
-    {MSG_MENU_COLOURS, "C: Canvi de colors"},
-    {MSG_MENU_RECORDS, "M: Els millors tirvalosca"},
-    {MSG_MENU_EXIT, "S: Sortida"},
-    // Leave-game box.
-    {MSG_LEAVE_1, "N'esteu segurs de voler abandonar"},
-    {MSG_LEAVE_2, "la partida actual?"},
-    {MSG_LEAVE_3, "botó esquerre o bé S  abandona"},
-    {MSG_LEAVE_4, "botó dret o bé N  cancel·la"},
-    // New-record box.
-    {MSG_CONGRATS, "Felicitats!"},
-    {MSG_BEATEN, "Ha superat el millor temps del"},
-    {MSG_FOR_LEVEL, "nivell "},
-    {MSG_FOR_LEVEL_END, kAbsent},
-    {MSG_ASK_NAME, "Introdueixi el seu nom:"},
-    {MSG_NEWREC_HEAD, "Nv. Nom                      Temps"},
-    // Level screen.
-    {MSG_LEVEL_PROMPT, "Premeu la lletra desitjada o bé feu clic"},
-    {MSG_LEVEL_WORD, "Nivell "},
-    {MSG_LEVEL_MINES, " mines"},
-    {MSG_LEVEL_CUSTOM, "P - Personalització"},
-    // Custom board.
-    {MSG_CUR_WIDTH, "La mida horitzontal actual és: "},
-    {MSG_ASK_WIDTH, "Introduïu la nova grandària (de 10 a 39):"},
-    {MSG_CUR_HEIGHT, "La mida vertical actual és: "},
-    {MSG_ASK_HEIGHT, "Introduïu la nova grandària (de 10 a 27):"},
-    {MSG_ASK_MINES, "Introduïu el nombre de mines (de 10 a "},
-    // Best-times screen.
-    {MSG_RECORDS_TITLE, "Els millors tirvalosca"},
-    {MSG_RECORDS_HEAD_NAME, "Nv.Nom"},
-    {MSG_RECORDS_HEAD_TIME, "Temps"},
-    // Colour editor.
-    {MSG_COLOUR_TITLE, "Canvi de colors"},
-    {MSG_COLOUR_HINT, "Feu clic a l'element que voleu configurar"},
-    {MSG_COLOUR_BACK, "Botó dret o ESC finalitza"},
-    {MSG_INPUT, "Introduïu intensitat del "},
-    {MSG_RED, "vermell"},
-    {MSG_GREEN, "verd"},
-    {MSG_BLUE, "blau"},
-    {MSG_BRIGHTNESS, " (de 0 a 63): "},
-    // Colour editor elements; the first character selects the element.
-    {MSG_ELEMENT_1, "A. Fons de l'aplicació"},
-    {MSG_ELEMENT_2, "1. Nombre 1"},
-    {MSG_ELEMENT_3, "2. Nombre 2"},
-    {MSG_ELEMENT_4, "3. Nombre 3"},
-    {MSG_ELEMENT_5, "4. Nombre 4"},
-    {MSG_ELEMENT_6, "5. Nombre 5"},
-    {MSG_ELEMENT_7, "6. Nombre 6"},
-    {MSG_ELEMENT_8, "B. Fons de la zona de joc"},
-    {MSG_ELEMENT_9, "C. Vores de les caselles"},
-    {MSG_ELEMENT_10, "7. Nombre 7"},
-    {MSG_ELEMENT_11, "8. Nombre 8"},
-    {MSG_ELEMENT_12, "D. Mina"},
-    {MSG_ELEMENT_13, "E. Caselles"},
-    {MSG_ELEMENT_14, "F. Nombres dels marcadors"},
-    {MSG_ELEMENT_15, "G. Punter del ratolí"},
-};
-// clang-format on
-
-constexpr auto kCatalogue = ConvertCatalogue<CatalogueCapacity(kTexts)>(kTexts);
-
-const char* Cp437Text(MessageId id) {
-  return kCatalogue.Text(id);
-}
-const char* Utf8Text(MessageId id) {
-  return kCatalogue.SourceText(id);
-}
-
-}  // namespace
-
-const EditionTables kCatalanEdition = {Cp437Text, Utf8Text, kCatalanProfile};
+const EditionTables kCatalanEdition = {CatalogueText<kCatalanTexts>, kCatalanProfile};
 
 }  // namespace lang

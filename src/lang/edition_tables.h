@@ -8,8 +8,7 @@
 namespace lang {
 
 struct EditionTables {
-  const char* (*text)(MessageId);        // code page 437 bytes, or nullptr when absent
-  const char* (*sourceText)(MessageId);  // the same text as written, in UTF-8
+  const char* (*text)(MessageId);  // code page 437 bytes, or nullptr when absent
   const EditionProfile& profile;
 };
 

@@ -25,18 +25,10 @@ struct Cp437Catalogue {
   static constexpr uint16_t kNoText = 0xFFFF;
   char bytes[kCapacity];          // the texts, each ended by a zero byte
   uint16_t start[kMessageCount];  // where each id's text begins, or kNoText
-  const CatalogueEntry* source;   // the entries it was made from
-  size_t sourceCount;
 
   constexpr const char* Text(MessageId id) const {
     if (id >= kMessageCount || start[id] == kNoText) return nullptr;
     return bytes + start[id];
-  }
-  constexpr const char* SourceText(MessageId id) const {
-    for (size_t i = 0; i < sourceCount; ++i) {
-      if (source[i].id == id) return source[i].utf8;
-    }
-    return nullptr;
   }
 };
 
@@ -58,8 +50,6 @@ constexpr size_t CatalogueCapacity(const CatalogueEntry (&entries)[kEntries]) {
 template <size_t kCapacity, size_t kEntries>
 consteval Cp437Catalogue<kCapacity> ConvertCatalogue(const CatalogueEntry (&entries)[kEntries]) {
   Cp437Catalogue<kCapacity> out{};
-  out.source = entries;
-  out.sourceCount = kEntries;
   bool listed[kMessageCount] = {};
   size_t used = 0;
   for (const CatalogueEntry& entry : entries) {
@@ -85,6 +75,18 @@ consteval Cp437Catalogue<kCapacity> ConvertCatalogue(const CatalogueEntry (&entr
     if (!wasListed) throw "message id missing from the catalogue";
   }
   return out;
+}
+
+// The catalogue made from kTexts while compiling, and the reading of one of
+// its texts: the code page 437 bytes, or nullptr when the edition has none.
+// The UTF-8 entries themselves are used only while compiling and stay out of
+// the program.
+template <const auto& kTexts>
+inline constexpr auto kCatalogueOf = ConvertCatalogue<CatalogueCapacity(kTexts)>(kTexts);
+
+template <const auto& kTexts>
+const char* CatalogueText(MessageId id) {
+  return kCatalogueOf<kTexts>.Text(id);
 }
 
 }  // namespace lang

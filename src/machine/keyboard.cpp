@@ -12,3 +12,11 @@ uint8_t ReadKeyChar() {
   while (!platform::KeyboardHasKey()) platform::Poll();
   return platform::KeyboardTake();
 }
+
+void DropWaitingKeys() {
+  while (KeyWaiting()) ReadKeyChar();
+}
+
+uint8_t UpperCaseKey(uint8_t key) {
+  return key >= 'a' && key <= 'z' ? static_cast<uint8_t>(key - 32) : key;
+}

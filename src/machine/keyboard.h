@@ -5,3 +5,10 @@
 
 bool KeyWaiting();      // a keystroke is waiting; it stays queued
 uint8_t ReadKeyChar();  // waits for a keystroke and takes it: its character code, 0 if none
+
+// Takes every keystroke already waiting, so that keys typed before a question
+// do not answer it.
+void DropWaitingKeys();
+
+// The character code with a to z upper-cased; every other code as it is.
+uint8_t UpperCaseKey(uint8_t key);

@@ -43,3 +43,8 @@ uint8_t MouseReleases(int button) {
   platform::ButtonsObserved();
   return static_cast<uint8_t>(platform::MouseDriverReleases(button) & 0xFF);
 }
+
+void WaitForButtonsUp() {
+  while (MouseButtons() != 0) {
+  }
+}

@@ -15,3 +15,8 @@ uint8_t MouseRead(int16_t& x, int16_t& y);  // position in pixels of the mode, a
 void MousePosition(int16_t& x, int16_t& y);
 uint8_t MouseButtons();             // bit 0 left, bit 1 right, bit 2 middle
 uint8_t MouseReleases(int button);  // releases since the last query (then cleared)
+
+// Returns once no button is down. An idle wait, not a spin: every reading
+// blocks in the machine's poll until input arrives or a deadline passes, so
+// holding a button down costs no processor time.
+void WaitForButtonsUp();

@@ -72,12 +72,16 @@ int32_t DecodeUtf8(std::string_view text, size_t& pos) {
   return cp;
 }
 
+int NextCp437Byte(std::string_view text, size_t& pos) {
+  const int32_t cp = DecodeUtf8(text, pos);
+  return cp < 0 ? -1 : UnicodeToCp437(static_cast<char32_t>(cp));
+}
+
 bool Utf8ToCp437(std::string_view utf8, std::string& out) {
   out.clear();
   size_t pos = 0;
   while (pos < utf8.size()) {
-    int32_t cp = DecodeUtf8(utf8, pos);
-    int code = cp < 0 ? -1 : UnicodeToCp437(static_cast<char32_t>(cp));
+    const int code = NextCp437Byte(utf8, pos);
     if (code < 0) return false;
     out.push_back(static_cast<char>(code));
   }

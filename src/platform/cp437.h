@@ -26,4 +26,9 @@ bool Utf8ToCp437(std::string_view utf8, std::string& out);
 // malformed input (pos advanced past the bad byte).
 int32_t DecodeUtf8(std::string_view text, size_t& pos);
 
+// The code page 437 byte of the UTF-8 character at text[pos], or -1 when it
+// is malformed or the code page lacks it; advances pos as DecodeUtf8 does.
+// Every conversion of UTF-8 text to the game's bytes reads through it.
+int NextCp437Byte(std::string_view text, size_t& pos);
+
 }  // namespace platform

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
-#include "game/clock.h"
-#include "game/game_records.h"
-#include "game/game_settings.h"
 #include "machine/mouse.h"
 #include "platform/graphics/graphics.h"
-#include "screen/colour_table.h"
+#include "records/field_geometry.h"
+#include "records/game_records.h"
+#include "records/game_settings.h"
+#include "screen/apply_colours.h"
 #include "screen/image_files.h"
 
 int16_t FieldLeft = 0;
@@ -29,28 +29,20 @@ constexpr int kBoxLineThickness = 3;
 constexpr int kBoxTextSize = 7;
 constexpr int kCellSize = 16;
 
-void ResetGameState() {
-  GameOver = false;
-  GameAbandoned = false;
-  MinesLeft = static_cast<int16_t>(GameSettings.mines);
-  CellsLeft = static_cast<uint16_t>(GameSettings.width * GameSettings.height);
-  ElapsedSeconds = 0;
-  std::fill(std::begin(Board), std::end(Board), uint8_t{0});
-  std::fill(std::begin(ShownClockDigits), std::end(ShownClockDigits), uint8_t{0});
-}
-
-void ComputeViewport() {
-  FieldLeft = static_cast<int16_t>(320 - 8 * GameSettings.width);
-  FieldTop = static_cast<int16_t>(251 - 8 * GameSettings.height);
-  FieldRight = static_cast<int16_t>(640 - FieldLeft);
-  FieldBottom = static_cast<int16_t>(502 - FieldTop);
+void ComputeGeometry() {
+  const FieldGeometry g = FieldGeometryFor(GameSettings.width, GameSettings.height);
+  FieldLeft = g.left;
+  FieldTop = g.top;
+  FieldRight = g.right;
+  FieldBottom = g.bottom;
+  FieldWidth = g.width;
+  FieldHeight = g.height;
+  std::copy(std::begin(g.clockDigitX), std::end(g.clockDigitX), std::begin(ClockDigitX));
 }
 
 // For 39 columns the frame runs two pixels past both screen edges; the
 // library leaves out what is off the screen.
 void DrawFrame() {
-  FieldWidth = static_cast<int16_t>(FieldRight - FieldLeft);
-  FieldHeight = static_cast<int16_t>(FieldBottom - FieldTop);
   const int w = FieldWidth, h = FieldHeight, t = kFrameThickness;
   SetFillStyle(kSolidFill, kFrameColour);
   Bar(-t, -kStatusBarHeight, 0, h);         // left border
@@ -68,13 +60,11 @@ void SetBoxDrawingSettings() {
   SetFillStyle(kSolidFill, kFrameColour);
   SetLineStyle(kSolidLine, 0, kBoxLineThickness);
   SetTextStyle(kSmallFont, kHorizDir, kBoxTextSize);
-  ClockDigitX[0] = static_cast<int16_t>(FieldWidth - 70);
-  for (int i = 1; i < 4; ++i) ClockDigitX[i] = static_cast<int16_t>(ClockDigitX[i - 1] + 15);
 }
 
 void EnterPlayingMode() {
   SetGraphMode(kVgaHi);
-  ComputeViewport();
+  ComputeGeometry();
   SetBoardViewport();
   ApplyColourTable();
   DrawFrame();
@@ -88,7 +78,7 @@ void SetBoardViewport() {
 }
 
 void NewGameScreen() {
-  ResetGameState();
+  ResetForNewGame();
   if (GetGraphMode() == kVgaHi) {
     MouseHide();
   } else {

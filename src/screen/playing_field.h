@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // Screen coordinates of the board viewport, worked out from the board size
-// whenever the 640 x 480 mode is entered. Every drawing of a game is
+// (FieldGeometryFor) whenever the 640 x 480 mode is entered. Every drawing of a game is
 // relative to (FieldLeft, FieldTop), the top-left pixel of cell (0, 0).
 extern int16_t FieldLeft;       // 320 - 8 * width
 extern int16_t FieldTop;        // 251 - 8 * height
@@ -16,8 +16,9 @@ extern int16_t FieldWidth;      // 16 * width
 extern int16_t FieldHeight;     // 16 * height
 extern int16_t ClockDigitX[4];  // FieldWidth - 70, then 15 more each
 
-// Prepares a game: resets the board, the counters, the flags and the clock,
-// and draws the field with every cell covered and the clock at 0. From any
+// Prepares a game: resets the board, the counters, the flags and the clock
+// (ResetForNewGame), and draws the field with every cell covered and the
+// clock at 0. From any
 // other mode it enters the 640 x 480 mode and draws frame, colours and
 // geometry afresh; in that mode already (a further game of the same run of
 // games) it only redraws the status bar and the cells.

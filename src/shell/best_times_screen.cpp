@@ -4,6 +4,7 @@
 
 #include "lang/edition_profile.h"
 #include "lang/message_id.h"
+#include "machine/input_waits.h"
 #include "machine/keyboard.h"
 #include "machine/mouse.h"
 #include "platform/graphics/graphics.h"
@@ -37,11 +38,9 @@ void DrawRows(const RecordTable& table) {
 }
 
 void WaitForKeyOrClick() {
-  while (!KeyWaiting() && MouseButtons() == 0) {
-  }
-  while (KeyWaiting()) ReadKeyChar();
-  while (MouseButtons() != 0) {
-  }
+  WaitForKeyOrButtons();
+  DropWaitingKeys();
+  WaitForButtonsUp();
 }
 
 }  // namespace

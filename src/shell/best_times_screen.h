@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "store/record_table.h"
+#include "records/record_table.h"
 
 // Lists the best time and holder of every level, from the best-times file or,
 // without one, the defaults (the file is not created). Returns after a key or

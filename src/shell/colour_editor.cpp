@@ -6,10 +6,12 @@
 #include "lang/composed_lines.h"
 #include "lang/edition_profile.h"
 #include "lang/message_id.h"
+#include "machine/input_waits.h"
 #include "machine/keyboard.h"
 #include "machine/mouse.h"
 #include "platform/graphics/graphics.h"
-#include "screen/colour_table.h"
+#include "records/colour_table.h"
+#include "screen/apply_colours.h"
 #include "screen/image_files.h"
 #include "shell/colours_changed.h"
 #include "shell/line_entry.h"
@@ -42,7 +44,7 @@ constexpr int kBarHeight = 20;
 constexpr int kTileX = 313, kTileFirstY = 90, kTileGap = 16;
 
 constexpr uint8_t kEsc = 27, kEnter = 13, kSpace = 32;
-constexpr uint8_t kNoButton = 0, kRightButtonAlone = 2;
+constexpr uint8_t kRightButtonAlone = 2;
 
 // The three brightness prompts, their value boxes and the typed values.
 constexpr int kPromptY[3] = {360, 390, 420};
@@ -128,7 +130,7 @@ void DrawEditorScreen() {
 }
 
 int ElementForKey(uint8_t key) {
-  if (key >= 'a' && key <= 'z') key = static_cast<uint8_t>(key - 32);
+  key = UpperCaseKey(key);
   for (int k = 0; key != 0 && k < kElementCount; ++k) {
     if (static_cast<uint8_t>(ElementName(k)[0]) == key) return kElements[k].entry;
   }
@@ -208,18 +210,14 @@ void EditColourEntry(uint8_t entry) {
 void ColourEditor() {
   DrawEditorScreen();
   for (;;) {
-    bool keyWaiting = false;
-    uint8_t buttons = 0;
-    while (!(keyWaiting = KeyWaiting()) && (buttons = MouseButtons()) == 0) {
-    }
+    const auto [keyWaiting, buttons] = WaitForKeyOrButtons();
     if (keyWaiting) {
       const uint8_t key = ReadKeyChar();
       if (key == kEsc || key == kEnter || key == kSpace) return;
       const int entry = ElementForKey(key);
       if (entry >= 0) EditColourEntry(static_cast<uint8_t>(entry));
     } else if (buttons == kRightButtonAlone) {
-      while (MouseButtons() != kNoButton) {
-      }
+      WaitForButtonsUp();
       return;
     } else {
       int16_t x = 0, y = 0;

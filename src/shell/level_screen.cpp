@@ -1,12 +1,13 @@
 #include "shell/level_screen.h"
 
-#include "game/game_settings.h"
 #include "lang/composed_lines.h"
 #include "lang/edition_profile.h"
 #include "lang/message_id.h"
+#include "machine/input_waits.h"
 #include "machine/keyboard.h"
 #include "machine/mouse.h"
 #include "platform/graphics/graphics.h"
+#include "records/game_settings.h"
 #include "shell/line_entry.h"
 
 namespace {
@@ -46,7 +47,7 @@ void DrawLevelScreen() {
 // The choice of a key: 1-10 for a to j in either case, the custom board for
 // p, 0 for every other key.
 int LevelChoiceForKey(uint8_t key) {
-  if (key >= 'a' && key <= 'z') key = static_cast<uint8_t>(key - 32);
+  key = UpperCaseKey(key);
   if (key >= 'A' && key <= 'J') return key - 'A' + 1;
   if (key == 'P') return kCustomBoardChoice;
   return 0;
@@ -54,11 +55,8 @@ int LevelChoiceForKey(uint8_t key) {
 
 // One key or one click, taken once every button is up again.
 int NextLevelChoice() {
-  bool keyWaiting = false;
-  while (!(keyWaiting = KeyWaiting()) && MouseButtons() == 0) {
-  }
-  while (MouseButtons() != 0) {
-  }
+  const bool keyWaiting = WaitForKeyOrButtons().keyWaiting;
+  WaitForButtonsUp();
   if (keyWaiting) return LevelChoiceForKey(ReadKeyChar());
   int16_t x = 0, y = 0;
   MouseRead(x, y);

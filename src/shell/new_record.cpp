@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "game/clock.h"
-#include "game/game_settings.h"
 #include "lang/composed_lines.h"
 #include "lang/edition_profile.h"
 #include "lang/message_id.h"
 #include "machine/keyboard.h"
 #include "machine/mouse.h"
 #include "platform/graphics/graphics.h"
+#include "records/game_settings.h"
 #include "screen/image_files.h"
 #include "screen/playing_field.h"
 #include "shell/best_times_screen.h"
@@ -59,7 +59,9 @@ void DrawRecordTable(const RecordTable& table) {
   }
 }
 
-// Neither the key nor the button is taken: whoever runs next sees it.
+// Neither the key nor the button is taken: whoever runs next sees it. The
+// buttons are looked at first each round (unlike WaitForKeyOrButtons); like
+// every wait it sleeps in the poll.
 void WaitForKeyOrButton() {
   while (MouseButtons() == 0 && !KeyWaiting()) {
   }

@@ -1,6 +1,7 @@
 #include "shell/start_up.h"
 
 #include "game/game_driver.h"
+#include "game/moves.h"
 #include "lang/composed_lines.h"
 #include "lang/edition_profile.h"
 #include "lang/message_id.h"
@@ -14,6 +15,7 @@
 #include "shell/colour_editor.h"
 #include "shell/colours_changed.h"
 #include "shell/level_screen.h"
+#include "shell/new_record.h"
 #include "shell/title_menu.h"
 #include "store/saved_files.h"
 
@@ -57,7 +59,7 @@ void OfferSavedColours() {
   SetBkColor(1);
   SetTextStyle(kSmallFont, kHorizDir, 6);
   DrawPlaced(Profile().restoreColours, Text(MSG_RESTORE_COLOURS));
-  if (AskYesOrNo()) ReadColourScheme(file);
+  if (AskYesOrNo()) ApplyOfferedColourScheme(file);
   CloseColourScheme(file);
 }
 
@@ -101,14 +103,14 @@ void ShutDown() {
 bool AskYesOrNo() {
   const uint8_t yes = Profile().yesUpper;
   for (;;) {
-    uint8_t key = ReadKeyChar();
-    if (key >= 'a' && key <= 'z') key = static_cast<uint8_t>(key - 32);
+    const uint8_t key = UpperCaseKey(ReadKeyChar());
     if (key == yes) return true;
     if (key == 'N') return false;
   }
 }
 
 int RunProgram() {
+  SetRankedWinHandler(NewRecordCheck);
   CheckTheMachine();
   StartGraphics();
   ReadSettings();

@@ -4,6 +4,7 @@
 #include "lang/edition_profile.h"
 #include "lang/message_id.h"
 #include "machine/console_output.h"
+#include "machine/input_waits.h"
 #include "machine/keyboard.h"
 #include "machine/mouse.h"
 #include "machine/timing.h"
@@ -72,7 +73,7 @@ void DrawTitleWord() {
       FloodFill(letter.seedX[s], letter.seedY[s], kTitleOutline);
     }
   }
-  while (KeyWaiting()) ReadKeyChar();
+  DropWaitingKeys();
 }
 
 // Each line end on the bottom text row scrolls the whole picture up 8 pixels.
@@ -99,17 +100,13 @@ void DrawMenuLines() {
   }
 }
 
-uint8_t UpperCase(uint8_t c) {
-  return c >= 'a' && c <= 'z' ? static_cast<uint8_t>(c - 32) : c;
-}
-
 uint8_t MenuChoiceForKey(uint8_t key) {
   if (key == 0) return 0;  // an extended key
   if (key == 13 || key == 32) return kMenuPlay;
   if (key == 27) return kMenuExit;
   const EditionProfile& profile = Profile();
   for (int i = 0; i < 5; ++i) {
-    if (UpperCase(key) == profile.menuHotkeys[i]) return static_cast<uint8_t>(i + 1);
+    if (UpperCaseKey(key) == profile.menuHotkeys[i]) return static_cast<uint8_t>(i + 1);
   }
   return 0;
 }
@@ -127,9 +124,8 @@ MenuChoice WaitForMenuChoice() {
   MouseShow();
   uint8_t choice = 0;
   while (choice == 0) {
-    while (!KeyWaiting() && MouseButtons() == 0) {
-    }
-    if (KeyWaiting()) {
+    WaitForKeyOrButtons();
+    if (KeyWaiting()) {  // looks again: a key that comes with the click wins
       choice = MenuChoiceForKey(ReadKeyChar());
     } else {
       int16_t x = 0, y = 0;
@@ -137,8 +133,7 @@ MenuChoice WaitForMenuChoice() {
       choice = MenuChoiceAt(x, y);
     }
   }
-  while (MouseButtons() != 0) {
-  }
+  WaitForButtonsUp();
   return static_cast<MenuChoice>(choice);
 }
 

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "game/game_settings.h"
-#include "screen/colour_table.h"
-#include "store/record_table.h"
+#include "records/colour_table.h"
+#include "records/game_settings.h"
+#include "records/record_table.h"
 
 constexpr int kSettingsBytes = 6;
 constexpr int kColourSchemeBytes = 48;

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <iterator>
 
-#include "game/game_settings.h"
 #include "platform/power_switch.h"
-#include "screen/colour_table.h"
+#include "records/colour_table.h"
+#include "records/game_settings.h"
 #include "store/record_bytes.h"
 
 namespace {
@@ -67,7 +67,7 @@ bool OpenColourScheme(ColourSchemeFile& f) {
   return true;
 }
 
-void ReadColourScheme(ColourSchemeFile& f) {
+void ApplyOfferedColourScheme(ColourSchemeFile& f) {
   if (f.file == nullptr) return;
   std::copy(std::begin(f.scheme), std::end(f.scheme), std::begin(ColourTable));
 }

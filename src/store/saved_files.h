@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
-#include "screen/colour_table.h"
-#include "store/record_table.h"
+#include "records/colour_table.h"
+#include "records/record_table.h"
 
 // Reads GameSettings from NIVELL, or sets level J when it cannot be used.
 void ReadSettings();
@@ -25,7 +25,7 @@ struct ColourSchemeFile {
 // an intensity of 0 to 63. Otherwise the file is closed again.
 bool OpenColourScheme(ColourSchemeFile& f);
 // Puts the offered scheme into ColourTable (after a yes).
-void ReadColourScheme(ColourSchemeFile& f);
+void ApplyOfferedColourScheme(ColourSchemeFile& f);
 void CloseColourScheme(ColourSchemeFile& f);
 // Creates COLORS and writes ColourTable; failures are silent.
 void SaveColourScheme();

@@ -4,7 +4,8 @@
 # Start with no saved files, skip the title, choose a level by key, start a
 # game, click a cell, open and dismiss the leave box, leave for the menu,
 # exit; then check the exit code and the settings file. Also the exit codes
-# and messages of a missing image file and of no display, in every edition.
+# and messages of a missing image file and of no display, in every edition,
+# and that closing the window writes no saved file.
 set -euo pipefail
 export LC_ALL=C.UTF-8
 build="$(cd "$1" && pwd)"
@@ -59,19 +60,33 @@ for e in en es de fr ca; do
   [ "$out" = "${images[$e]}" ] || fail "game-$e with NORMAL.DSS missing printed: $out"
 done
 
-# A whole session in the window.
-(cd "$work" && exec "$build/game-en") &
-game_pid=$!
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --onlyvisible --name '^Zandovelix$' 2>/dev/null | head -n1 || true)"
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled Zandovelix"
+# Starts game-en in a folder and waits for its window; sets game_pid, window.
+start_game() {
+  (cd "$1" && exec "$build/game-en") &
+  game_pid=$!
+  window=""
+  for _ in $(seq 100); do
+    window="$(xdotool search --onlyvisible --name '^Zandovelix$' 2>/dev/null | head -n1 || true)"
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window titled Zandovelix"
+  # Keys go through the X test extension to the focused window, as typed ones do.
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+}
 
-# Keys go through the X test extension to the focused window, as typed ones do.
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+# Waits for the game to end by itself; sets code to its exit code.
+await_game() {
+  for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid"; fail "the game did not exit"; fi
+  set +e
+  wait "$game_pid"
+  code=$?
+  set -e
+}
+
+# A whole session in the window.
+start_game "$work"
 send() { xdotool key "$@"; sleep 0.4; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.4; }
 
@@ -94,13 +109,28 @@ send Escape      # skip the title
 sleep 0.6
 send e           # exit
 
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid"; fail "the game did not exit"; fi
-set +e
-wait "$game_pid"
-code=$?
-set -e
+await_game
 [ "$code" -eq 0 ] || fail "exit code $code"
 nivell="$(od -An -tu1 "$work/NIVELL" | tr -s ' ' | sed 's/^ //')"
 [ "$nivell" = "13 11 9 20 0 1" ] || fail "NIVELL holds: $nivell"
 echo "played in a window: exit code 0, NIVELL $nivell"
+
+# Closing the window (without a window manager: the window going away) ends
+# the program with exit code 0 and writes no saved file, even after a level
+# was chosen, which the menu's Exit would write to NIVELL.
+closing="$work/closing"
+mkdir "$closing"
+for name in NORMAL.DSS TITOL.DSS BANDERA.DSS; do cp "$build/$name" "$closing/"; done
+start_game "$closing"
+sleep 0.3
+send space  # skips the title
+sleep 0.6
+send s      # level screen
+send i      # level I
+sleep 0.5
+xdotool windowclose "$window"
+await_game
+[ "$code" -eq 0 ] || fail "closing the window: exit code $code"
+saved="$(cd "$closing" && ls | grep -v '\.DSS$' || true)"
+[ -z "$saved" ] || fail "closing the window wrote: $saved"
+echo "closed the window: exit code 0, no saved file"

@@ -3,7 +3,7 @@
 // reads back with everything else unchanged.
 #include <cstring>
 
-#include "store/record_table.h"
+#include "records/record_table.h"
 #include "store/saved_files.h"
 #include "support/fuzz_scratch.h"
 

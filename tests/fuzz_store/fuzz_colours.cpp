@@ -3,7 +3,7 @@
 // unchanged.
 #include <cstring>
 
-#include "screen/colour_table.h"
+#include "records/colour_table.h"
 #include "store/saved_files.h"
 #include "support/fuzz_scratch.h"
 
@@ -21,7 +21,7 @@ bool AllSixBit() {
 bool Restore() {
   ColourSchemeFile file;
   const bool offered = OpenColourScheme(file);
-  ReadColourScheme(file);
+  ApplyOfferedColourScheme(file);
   CloseColourScheme(file);
   return offered;
 }

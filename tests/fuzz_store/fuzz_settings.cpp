@@ -1,5 +1,5 @@
 // Any NIVELL gives a playable board, which writes and reads back unchanged.
-#include "game/game_settings.h"
+#include "records/game_settings.h"
 #include "store/saved_files.h"
 #include "support/fuzz_scratch.h"
 

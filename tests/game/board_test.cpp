@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/game_records.h"
-#include "game/game_settings.h"
 #include "game_fixture.h"
+#include "records/game_records.h"
+#include "records/game_settings.h"
 
 namespace game_test {
 namespace {

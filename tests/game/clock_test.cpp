@@ -1,10 +1,10 @@
 // The two status-bar counters and the clock's counting.
 #include "game/clock.h"
 
-#include "game/game_records.h"
 #include "game_fixture.h"
 #include "machine/timing.h"
 #include "platform/mouse_driver.h"
+#include "records/game_records.h"
 #include "screen/playing_field.h"
 
 namespace game_test {

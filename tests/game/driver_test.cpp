@@ -9,12 +9,14 @@
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/game_driver.h"
-#include "game/game_records.h"
-#include "game/game_settings.h"
 #include "game_fixture.h"
 #include "lang/edition_select.h"
 #include "platform/graphics/graphics.h"
+#include "records/game_records.h"
+#include "records/game_settings.h"
 #include "screen/playing_field.h"
+#include "support/best_times_bytes.h"
+#include "support/file_bytes.h"
 
 namespace game_test {
 namespace {
@@ -362,7 +364,12 @@ TEST_F(DriverTest, RankedWinRecordsTheTimeAndTheButtonClosingTheBoxAnswersToo) {
   m->Press(2000, kLeft);  // closes the table and, once released, answers yes
   m->Release(2400, kLeft);
   EXPECT_EQ(RunPlayBranch(), Next::kNewGame);
-  EXPECT_TRUE(fs::exists("ALTES")) << "the record was written";
+  // Level J won at 0 seconds by "Ann"; the nine other levels have no time.
+  test_support::ShownEntry entries[10];
+  for (auto& e : entries) e = {test_support::kNoTimeYet, test_support::PlaceholderName()};
+  entries[9] = {0, "Ann"};
+  EXPECT_EQ(test_support::ReadFile("ALTES"), test_support::RecordFileBytes(entries))
+      << "the record was written";
 }
 
 TEST_F(DriverTest, KeyClosingTheRecordTableIsNotTakenAsAnswer) {

@@ -7,8 +7,6 @@
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/game_driver.h"
-#include "game/game_records.h"
-#include "game/game_settings.h"
 #include "game/moves.h"
 #include "game/pointer_tracking.h"
 #include "game_fixture.h"
@@ -16,7 +14,9 @@
 #include "platform/graphics/graphics.h"
 #include "platform/mouse_driver.h"
 #include "platform/video.h"
-#include "screen/colour_table.h"
+#include "records/colour_table.h"
+#include "records/game_records.h"
+#include "records/game_settings.h"
 #include "screen/image_files.h"
 #include "screen/playing_field.h"
 
@@ -301,9 +301,10 @@ TEST_P(LeaveBoxTest, TextsStandAtTheEditionsPlaces) {
 INSTANTIATE_TEST_SUITE_P(Editions, LeaveBoxTest, ::testing::Range(0, 5),
                          [](const auto& info) { return std::string(kEditions[info.param]); });
 
-// Pictures of the playing screen with the game's own images, to look at.
+// Pictures of the playing screen with the game's own images, to look at and
+// compared with their golden hashes.
 TEST_F(FieldTest, Pictures) {
-  const bool real = UseRealImages();
+  ASSERT_TRUE(UseRealImages()) << "the image files are built before the tests";
   const BoardPicture board = {"-*------------f-", "-----*---*------", "----------------",
                               "--*------*------", "-------------*--", "----*-----------",
                               "---------------*", "*------F--------", "----------*-----",
@@ -348,7 +349,6 @@ TEST_F(FieldTest, Pictures) {
   ASSERT_EQ(CellsLeft, GameSettings.mines);
   WinGame();
   WritePicture("field_won");
-  if (!real) GTEST_SKIP() << "the image files are not built: pictures drawn in solid colours";
 }
 
 }  // namespace

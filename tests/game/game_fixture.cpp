@@ -4,17 +4,19 @@
 
 #include "game/board.h"
 #include "game/clock.h"
-#include "game/game_records.h"
-#include "game/game_settings.h"
 #include "game/moves.h"
 #include "game/pointer_tracking.h"
 #include "lang/edition_select.h"
 #include "machine/mouse.h"
 #include "platform/graphics/graphics.h"
 #include "platform/video.h"
-#include "screen/colour_table.h"
+#include "records/colour_table.h"
+#include "records/game_records.h"
+#include "records/game_settings.h"
 #include "screen/image_files.h"
 #include "screen/playing_field.h"
+#include "shell/new_record.h"
+#include "support/golden_picture.h"
 
 namespace game_test {
 namespace {
@@ -94,6 +96,7 @@ void GameTest::FreshRecords() {
   ResetPlayingField();
   ResetColourTable();
   GameSettings = DefaultGameSettings();
+  SetRankedWinHandler(NewRecordCheck);  // as the program does at start-up
   UseSolidImages();
   MouseReset();
   InitGraph(kVgaDriver, kVgaLo, "");
@@ -192,6 +195,7 @@ void GameTest::WritePicture(const std::string& name) {
   fs::create_directories(GAME_SCREENS_DIR);
   const std::string path = std::string(GAME_SCREENS_DIR) + "/" + name + ".png";
   EXPECT_TRUE(m->WriteScreenPng(path.c_str())) << path;
+  test_support::ExpectGoldenPicture(name, path);
 }
 
 // From the board size rather than the field's variables, so that scripts can
@@ -235,9 +239,7 @@ std::string ClockShown() {
 }
 
 void UseSolidImages() {
-  for (int i = 1; i <= 14; ++i) TileImages[i] = SolidBlock(16, 16, static_cast<uint8_t>(i));
-  for (int i = 0; i < 12; ++i) DigitImages[i] = SolidBlock(16, 22, kDigitColour[i]);
-  BannerImage = SolidBlock(64, 95, 9);
+  test_support::UseSolidImages(kDigitColour);
 }
 
 uint8_t Pixel(int x, int y) {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/scripted/scripted_backend.h"
+#include "support/editions.h"
+#include "support/returns.h"
 #include "support/scratch_directory.h"
 #include "support/solid_block.h"
 
@@ -24,7 +26,8 @@ using platform::kLeft;
 using platform::kMiddle;
 using platform::kRight;
 
-constexpr const char* kEditions[] = {"en", "es", "de", "fr", "ca"};
+using test_support::kEditionCodes;
+inline constexpr const auto& kEditions = kEditionCodes;
 
 // A board picture, one string per row. Hidden safe '-', hidden mine '*',
 // flag over a safe cell 'f', flag over a mine 'F', revealed safe cell 'o'.
@@ -63,12 +66,7 @@ class GameTest : public ::testing::Test {
   // the script ran out.
   template <class Run>
   static bool Returns(Run run) {
-    try {
-      run();
-      return true;
-    } catch (const platform::ScriptEnded&) {
-      return false;
-    }
+    return test_support::Returns(run);
   }
 
   double Now() { return m->NowMs(); }

@@ -9,10 +9,10 @@
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/flood_walk.h"
-#include "game/game_records.h"
-#include "game/game_settings.h"
 #include "game/pointer_tracking.h"
 #include "game_fixture.h"
+#include "records/game_records.h"
+#include "records/game_settings.h"
 #include "screen/image_files.h"
 #include "screen/playing_field.h"
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "game/board.h"
-#include "game/game_records.h"
-#include "game/game_settings.h"
 #include "game/moves.h"
 #include "game/pointer_tracking.h"
 #include "game_fixture.h"
 #include "platform/mouse_driver.h"
+#include "records/game_records.h"
+#include "records/game_settings.h"
 #include "screen/image_files.h"
 #include "screen/playing_field.h"
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "game/board.h"
-#include "game/game_records.h"
 #include "game/moves.h"
 #include "game_fixture.h"
 #include "machine/keyboard.h"
+#include "records/game_records.h"
 #include "screen/playing_field.h"
 
 namespace game_test {

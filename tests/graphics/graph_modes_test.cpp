@@ -41,9 +41,6 @@ TEST(GraphModes, InitGraphOpensTheTitledScreenInItsModeAndCloseGraphEndsIt) {
     EXPECT_EQ(GetGraphMode(), c.mode);
     EXPECT_EQ(platform::Video().height, c.height);
     EXPECT_EQ(graphics_detail::State().viewBottom, c.height - 1);
-    EXPECT_TRUE(graphics_detail::Setup().driverRegistered);
-    EXPECT_TRUE(graphics_detail::Setup().smallFontRegistered &&
-                graphics_detail::Setup().boldFontRegistered);
     CloseGraph();
     EXPECT_FALSE(m->ScreenOpen());
     EXPECT_EQ(platform::Video().mode, platform::kTextMode);

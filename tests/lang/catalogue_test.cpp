@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,11 @@
 #include "lang/edition_select.h"
 #include "lang/edition_tables.h"
 #include "lang/message_id.h"
+#include "lang/texts_ca.h"
+#include "lang/texts_de.h"
+#include "lang/texts_en.h"
+#include "lang/texts_es.h"
+#include "lang/texts_fr.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -19,12 +25,23 @@ namespace {
 struct Edition {
   const char* code;
   const lang::EditionTables& tables;
+  std::span<const lang::CatalogueEntry> sources;  // the texts as written
 };
 
 const Edition kEditions[] = {
-    {"en", lang::kEnglishEdition}, {"es", lang::kSpanishEdition}, {"de", lang::kGermanEdition},
-    {"fr", lang::kFrenchEdition},  {"ca", lang::kCatalanEdition},
+    {"en", lang::kEnglishEdition, lang::kEnglishTexts},
+    {"es", lang::kSpanishEdition, lang::kSpanishTexts},
+    {"de", lang::kGermanEdition, lang::kGermanTexts},
+    {"fr", lang::kFrenchEdition, lang::kFrenchTexts},
+    {"ca", lang::kCatalanEdition, lang::kCatalanTexts},
 };
+
+const char* SourceText(const Edition& edition, MessageId id) {
+  for (const lang::CatalogueEntry& entry : edition.sources) {
+    if (entry.id == id) return entry.utf8;
+  }
+  return nullptr;
+}
 
 const lang::EditionTables& TablesOf(std::string_view code) {
   for (const Edition& edition : kEditions) {
@@ -45,7 +62,7 @@ TEST(Catalogue, EveryTextIsTheCodePageFormOfItsSourceAndFitsIn255Bytes) {
     for (int i = 0; i < kMessageCount; ++i) {
       const MessageId id = static_cast<MessageId>(i);
       const char* stored = edition.tables.text(id);
-      const char* source = edition.tables.sourceText(id);
+      const char* source = SourceText(edition, id);
       SCOPED_TRACE(std::string(edition.code) + " message " + std::to_string(i));
       if (AbsentIn(edition.code, id)) {
         EXPECT_EQ(stored, nullptr);

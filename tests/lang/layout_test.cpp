@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "game/game_settings.h"
 #include "lang/composed_lines.h"
 #include "lang/edition_profile.h"
 #include "lang/edition_select.h"
@@ -18,6 +17,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/scripted/scripted_backend.h"
 #include "platform/video.h"
+#include "records/game_settings.h"
 
 namespace {
 

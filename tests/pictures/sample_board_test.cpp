@@ -16,8 +16,10 @@
 #include "platform/png_file.h"
 #include "platform/scripted/scripted_backend.h"
 #include "platform/video.h"
-#include "screen/colour_table.h"
+#include "records/colour_table.h"
+#include "screen/apply_colours.h"
 #include "screen/image_files.h"
+#include "support/golden_picture.h"
 
 namespace pictures_test {
 namespace {
@@ -96,6 +98,7 @@ class OnTheScreen : public ::testing::Test {
     fs::create_directories(GAME_PICTURES_DIR);
     const std::string path = std::string(GAME_PICTURES_DIR) + "/" + name;
     EXPECT_TRUE(machine_->WriteScreenPng((path + ".png").c_str())) << path;
+    test_support::ExpectGoldenPicture(name, path + ".png");
     constexpr int kZoom = 3;
     const int width = (right - left + 1) * kZoom;
     const int height = (bottom - top + 1) * kZoom;

@@ -8,10 +8,15 @@
 #include "lang/message_id.h"
 #include "machine/keyboard.h"
 #include "platform/graphics/graphics.h"
-#include "record_bytes.h"
 #include "screen_test.h"
+#include "support/best_times_bytes.h"
 
 namespace shell_test {
+
+using test_support::kNoTimeYet;
+using test_support::PlaceholderName;
+using test_support::RecordFileBytes;
+using test_support::ShownEntry;
 namespace {
 
 using platform::kLeft;

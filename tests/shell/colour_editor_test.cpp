@@ -8,7 +8,7 @@
 #include "platform/bell.h"
 #include "platform/graphics/graphics.h"
 #include "platform/video.h"
-#include "screen/colour_table.h"
+#include "records/colour_table.h"
 #include "screen_test.h"
 #include "shell/colours_changed.h"
 

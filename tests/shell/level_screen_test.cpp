@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "game/game_settings.h"
 #include "lang/edition_select.h"
 #include "platform/bell.h"
 #include "platform/graphics/graphics.h"
+#include "records/game_settings.h"
 #include "screen_test.h"
 
 namespace shell_test {

@@ -7,18 +7,26 @@
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/game_driver.h"
-#include "game/game_settings.h"
 #include "lang/edition_select.h"
 #include "lang/message_id.h"
 #include "machine/keyboard.h"
 #include "machine/mouse.h"
 #include "platform/bell.h"
 #include "platform/graphics/graphics.h"
-#include "record_bytes.h"
+#include "records/game_settings.h"
 #include "screen/playing_field.h"
 #include "screen_test.h"
+#include "support/best_times_bytes.h"
 
 namespace shell_test {
+
+using test_support::EntryInFile;
+using test_support::kEntryBytes;
+using test_support::kFileBytes;
+using test_support::kNoTimeYet;
+using test_support::PlaceholderName;
+using test_support::RecordFileBytes;
+using test_support::ShownEntry;
 namespace {
 
 using platform::kLeft;

@@ -3,14 +3,17 @@
 #include <fstream>
 #include <iterator>
 
-#include "game/game_settings.h"
+#include "game/moves.h"
 #include "lang/edition_select.h"
 #include "machine/mouse.h"
 #include "platform/graphics/graphics.h"
 #include "platform/video.h"
-#include "screen/colour_table.h"
+#include "records/colour_table.h"
+#include "records/game_settings.h"
 #include "screen/image_files.h"
 #include "shell/colours_changed.h"
+#include "shell/new_record.h"
+#include "support/golden_picture.h"
 
 namespace shell_test {
 
@@ -29,6 +32,7 @@ void ScreenTest::FreshRecords(const char* edition) {
   ResetColourTable();
   ColoursChanged = false;
   ResetGraphicsState();
+  SetRankedWinHandler(NewRecordCheck);  // as the program does at start-up
 }
 
 void ScreenTest::EnterTitleScreenState() {
@@ -45,15 +49,7 @@ void ScreenTest::WritePicture(const std::string& name) {
   fs::create_directories(GAME_SCREENS_DIR);
   const std::string path = std::string(GAME_SCREENS_DIR) + "/" + name + ".png";
   EXPECT_TRUE(m->WriteScreenPng(path.c_str())) << path;
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary) << bytes;
+  test_support::ExpectGoldenPicture(name, path);
 }
 
 uint8_t Pixel(int x, int y) {
@@ -88,9 +84,8 @@ int CountColour(const Rect& r, uint8_t colour) {
 }
 
 void UseSolidImages() {
-  for (int i = 1; i <= 14; ++i) TileImages[i] = SolidBlock(16, 16, static_cast<uint8_t>(i));
-  for (int i = 0; i < 12; ++i) DigitImages[i] = SolidBlock(16, 22, 13);
-  BannerImage = SolidBlock(64, 95, 9);
+  constexpr uint8_t kDigitsAllColour13[12] = {13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13};
+  test_support::UseSolidImages(kDigitsAllColour13);
 }
 
 void UseGameImages() {

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "platform/scripted/scripted_backend.h"
+#include "support/editions.h"
+#include "support/file_bytes.h"
+#include "support/returns.h"
 #include "support/scratch_directory.h"
 #include "support/solid_block.h"
 
@@ -20,7 +23,8 @@ namespace shell_test {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kEditions[] = {"en", "es", "de", "fr", "ca"};
+using test_support::kEditionCodes;
+inline constexpr const auto& kEditions = kEditionCodes;
 
 // A rectangle of the screen, both corners included.
 struct Rect {
@@ -50,12 +54,7 @@ class ScreenTest : public ::testing::Test {
   // ran out (its picture is then still on the screen).
   template <class Screen>
   static bool Returns(Screen screen) {
-    try {
-      screen();
-      return true;
-    } catch (const platform::ScriptEnded&) {
-      return false;
-    }
+    return test_support::Returns(screen);
   }
 
   // Writes the screen as it is into the build's screens folder.
@@ -67,8 +66,8 @@ class ScreenTest : public ::testing::Test {
   std::unique_ptr<test_support::ScratchDirectory> scratch_;
 };
 
-std::string ReadFile(const fs::path& p);
-void WriteFile(const fs::path& p, const std::string& bytes);
+using test_support::ReadFile;
+using test_support::WriteFile;
 
 uint8_t Pixel(int x, int y);
 std::vector<uint8_t> Pixels(const Rect& r);

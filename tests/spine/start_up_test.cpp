@@ -9,13 +9,14 @@
 #include <optional>
 #include <string>
 
-#include "game/game_records.h"
-#include "game/game_settings.h"
 #include "lang/edition_select.h"
 #include "platform/graphics/graphics.h"
 #include "platform/scripted/scripted_backend.h"
 #include "platform/video.h"
-#include "screen/colour_table.h"
+#include "records/colour_table.h"
+#include "records/game_records.h"
+#include "records/game_settings.h"
+#include "support/file_bytes.h"
 #include "support/scratch_directory.h"
 
 namespace fs = std::filesystem;
@@ -24,14 +25,8 @@ namespace {
 
 using platform::ScriptedMachine;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary) << bytes;
-}
+using test_support::ReadFile;
+using test_support::WriteFile;
 
 // A fresh current directory holding the three image files.
 class StartUp : public ::testing::Test {

@@ -6,9 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "records/record_table.h"
 #include "scratch_directory.h"
-#include "store/record_table.h"
 #include "store/saved_files.h"
+#include "support/best_times_bytes.h"
 
 namespace {
 
@@ -37,12 +38,8 @@ void SetEntry(RecordTable& table, int level, uint16_t time, const std::string& n
 
 // One 51-byte entry as it lies in the file: unused name bytes are zeros.
 Bytes EntryBytes(uint16_t time, const std::string& name) {
-  Bytes bytes(51, 0);
-  bytes[0] = time & 0xFF;
-  bytes[1] = time >> 8;
-  bytes[2] = static_cast<uint8_t>(name.size());
-  for (size_t i = 0; i < name.size(); ++i) bytes[3 + i] = static_cast<uint8_t>(name[i]) ^ 0xFF;
-  return bytes;
+  const std::string bytes = test_support::EntryBytes(time, name);
+  return Bytes(bytes.begin(), bytes.end());
 }
 
 Bytes FileOf(const std::vector<Bytes>& entries) {

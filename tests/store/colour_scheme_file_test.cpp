@@ -1,7 +1,7 @@
 #include <cstring>
 
+#include "records/colour_table.h"
 #include "scratch_directory.h"
-#include "screen/colour_table.h"
 #include "store/saved_files.h"
 
 namespace {
@@ -15,7 +15,7 @@ bool TableIsBuiltIn() {
 TEST_F(ColourSchemeFileTest, MissingFileIsNotOffered) {
   ColourSchemeFile file;
   EXPECT_FALSE(OpenColourScheme(file));
-  ReadColourScheme(file);
+  ApplyOfferedColourScheme(file);
   CloseColourScheme(file);
   EXPECT_TRUE(TableIsBuiltIn());
   EXPECT_TRUE(DirectoryIsEmpty());
@@ -40,7 +40,7 @@ TEST_F(ColourSchemeFileTest, SavesAndRestoresTheWholeTable) {
   EXPECT_TRUE(TableIsBuiltIn());
 
   ASSERT_TRUE(OpenColourScheme(file));
-  ReadColourScheme(file);
+  ApplyOfferedColourScheme(file);
   CloseColourScheme(file);
   EXPECT_EQ(FileBytes("COLORS"), saved);
   ASSERT_FALSE(TableIsBuiltIn());
@@ -69,7 +69,7 @@ TEST_F(ColourSchemeFileTest, UnusableSchemeIsNotOffered) {
     PutFile("COLORS", bytes);
     ColourSchemeFile file;
     EXPECT_FALSE(OpenColourScheme(file));
-    ReadColourScheme(file);
+    ApplyOfferedColourScheme(file);
     CloseColourScheme(file);
     EXPECT_TRUE(TableIsBuiltIn());
     EXPECT_EQ(FileBytes("COLORS"), bytes);

@@ -6,10 +6,10 @@
 #include <array>
 #include <functional>
 
-#include "game/game_settings.h"
 #include "platform/power_switch.h"
+#include "records/colour_table.h"
+#include "records/game_settings.h"
 #include "scratch_directory.h"
-#include "screen/colour_table.h"
 #include "store/saved_files.h"
 
 namespace {
@@ -73,7 +73,7 @@ TEST_F(Saving, SwitchingOffWhileSavingNeverLeavesAHalfWrittenFile) {
          ColourTable[5] = {9, 9, 9};
          ColourSchemeFile file;
          if (!OpenColourScheme(file)) return false;
-         ReadColourScheme(file);
+         ApplyOfferedColourScheme(file);
          CloseColourScheme(file);
          return ColourTable[5].red < 2 && ColourTable[5].green == 1;
        }},

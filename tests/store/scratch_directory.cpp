@@ -1,10 +1,10 @@
 #include "scratch_directory.h"
 
-#include <fstream>
-#include <iterator>
+#include <string>
 
-#include "game/game_settings.h"
-#include "screen/colour_table.h"
+#include "records/colour_table.h"
+#include "records/game_settings.h"
+#include "support/file_bytes.h"
 
 void InScratchDirectory::SetUp() {
   scratch_ = std::make_unique<test_support::ScratchDirectory>("store_test");
@@ -17,14 +17,12 @@ void InScratchDirectory::TearDown() {
 }
 
 Bytes FileBytes(const char* name) {
-  std::ifstream in(name, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const std::string bytes = test_support::ReadFile(name);
+  return Bytes(bytes.begin(), bytes.end());
 }
 
 void PutFile(const char* name, const Bytes& bytes) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
+  test_support::WriteFile(name, std::string(bytes.begin(), bytes.end()));
 }
 
 bool Exists(const char* name) {

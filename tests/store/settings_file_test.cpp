@@ -1,6 +1,6 @@
 #include <array>
 
-#include "game/game_settings.h"
+#include "records/game_settings.h"
 #include "scratch_directory.h"
 #include "store/saved_files.h"
 

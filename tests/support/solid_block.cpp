@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "screen/image_files.h"
+
 namespace test_support {
 
 std::vector<uint8_t> SolidBlock(int width, int height, uint8_t colour) {
@@ -21,6 +23,12 @@ std::vector<uint8_t> SolidBlock(int width, int height, uint8_t colour) {
   block.push_back(0);  // the spare bytes after the rows
   block.push_back(0);
   return block;
+}
+
+void UseSolidImages(const uint8_t (&digitColours)[12]) {
+  for (int i = 1; i <= 14; ++i) TileImages[i] = SolidBlock(16, 16, static_cast<uint8_t>(i));
+  for (int i = 0; i < 12; ++i) DigitImages[i] = SolidBlock(16, 22, digitColours[i]);
+  BannerImage = SolidBlock(64, 95, 9);
 }
 
 }  // namespace test_support

@@ -10,6 +10,7 @@
 #include "platform/graphics/text_font.h"
 #include "platform/graphics/text_interior.h"
 #include "platform/graphics/text_metrics.h"
+#include "support/editions.h"
 #include "text_fixture.h"
 
 namespace {
@@ -17,9 +18,7 @@ namespace {
 using graphics_detail::FontPoint;
 using graphics_detail::kBoldStrokeFont;
 
-const lang::EditionTables* const kEditions[] = {&lang::kEnglishEdition, &lang::kSpanishEdition,
-                                                &lang::kGermanEdition, &lang::kFrenchEdition,
-                                                &lang::kCatalanEdition};
+const auto& kEditions = test_support::kEditionTables;
 constexpr int kTitleTop = 35;
 constexpr int kOutline = 15;
 constexpr int kFill = 4;

@@ -7,13 +7,12 @@
 
 #include "lang/edition_tables.h"
 #include "lang/message_id.h"
+#include "support/editions.h"
 #include "text_fixture.h"
 
 namespace {
 
-const lang::EditionTables* const kEditions[] = {&lang::kEnglishEdition, &lang::kSpanishEdition,
-                                                &lang::kGermanEdition, &lang::kFrenchEdition,
-                                                &lang::kCatalanEdition};
+const auto& kEditions = test_support::kEditionTables;
 
 using TextDrawing = TextTest;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/video.h"
-#include "screen/colour_table.h"
+#include "records/colour_table.h"
 
 namespace dss {
 

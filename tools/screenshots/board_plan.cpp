@@ -1,8 +1,8 @@
 #include "board_plan.h"
 
 #include "game/board.h"
-#include "game/game_records.h"
-#include "game/game_settings.h"
+#include "records/game_records.h"
+#include "records/game_settings.h"
 #include "screen/playing_field.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "game/clock.h"
-#include "game/game_records.h"
-#include "game/game_settings.h"
 #include "lang/edition_select.h"
 #include "platform/cp437.h"
 #include "platform/graphics/graphics.h"
-#include "screen/colour_table.h"
+#include "records/colour_table.h"
+#include "records/game_records.h"
+#include "records/game_settings.h"
 #include "screen/image_files.h"
 #include "screen/playing_field.h"
 #include "shell/colours_changed.h"

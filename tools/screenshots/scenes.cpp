@@ -7,14 +7,14 @@
 
 #include "board_plan.h"
 #include "game/clock.h"
-#include "game/game_records.h"
-#include "game/game_settings.h"
 #include "game_run.h"
 #include "lang/edition_profile.h"
 #include "lang/edition_select.h"
 #include "lang/message_id.h"
 #include "platform/console.h"
 #include "platform/video.h"
+#include "records/game_records.h"
+#include "records/game_settings.h"
 #include "shot_file.h"
 
 namespace {

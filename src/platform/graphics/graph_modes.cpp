@@ -26,14 +26,11 @@ void DetectGraph(int& driver, int& mode) {
   }
 }
 
-void RegisterBGIdriver() {
-  graphics_detail::Setup().driverRegistered = true;
-}
+// The driver and both fonts are built into the library: registering them has
+// nothing to do, and nothing remembers that it was done.
+void RegisterBGIdriver() {}
 
-void RegisterBGIfont(int font) {
-  if (font == kSmallFont) graphics_detail::Setup().smallFontRegistered = true;
-  if (font == kBoldFont) graphics_detail::Setup().boldFontRegistered = true;
-}
+void RegisterBGIfont(int) {}
 
 void SetGraphWindowTitle(const char* cp437Title) {
   char* title = graphics_detail::Setup().windowTitle;

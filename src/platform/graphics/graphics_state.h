@@ -41,9 +41,6 @@ void ResetSettings();
 // What the set-up calls recorded; kept apart from the drawing settings because
 // a mode set does not forget them.
 struct SetupRecord {
-  bool driverRegistered = false;
-  bool smallFontRegistered = false;
-  bool boldFontRegistered = false;
   char windowTitle[256] = {};  // code page 437, NUL-terminated
 };
 

@@ -75,8 +75,7 @@ void ScriptedBackend::Key(double ms, uint8_t code) {
 void ScriptedBackend::Type(double ms, std::string_view utf8) {
   size_t pos = 0;
   while (pos < utf8.size()) {
-    int32_t cp = DecodeUtf8(utf8, pos);
-    int code = cp < 0 ? -1 : UnicodeToCp437(static_cast<char32_t>(cp));
+    const int code = NextCp437Byte(utf8, pos);
     if (code >= 0) Key(ms, static_cast<uint8_t>(code));
   }
 }

@@ -233,8 +233,7 @@ int TextKeystrokes(const char* utf8, uint8_t* codes, int capacity) {
   int n = 0;
   size_t pos = 0;
   while (pos < text.size() && n < capacity) {
-    const int32_t cp = DecodeUtf8(text, pos);
-    const int code = cp < 0 ? -1 : UnicodeToCp437(static_cast<char32_t>(cp));
+    const int code = NextCp437Byte(text, pos);
     // Control codes come only from their keys, never from text.
     if (code >= 32 && code != 127) codes[n++] = static_cast<uint8_t>(code);
   }

@@ -23,3 +23,8 @@ extern bool KeyPending;     // a key ended the last tracking; it is still queued
 
 // Everything above back to zero and false (what a test starts from).
 void ResetGameRecords();
+
+// The start of a game on the board of GameSettings: every cell hidden and
+// empty, all cells left, all mines left, the clock and its shown digits at 0,
+// the game neither over nor abandoned. KeyPending is left as it is.
+void ResetForNewGame();

@@ -1,20 +1,23 @@
-#include "record_bytes.h"
+#include "support/best_times_bytes.h"
 
-#include "store/record_table.h"
+#include "records/record_table.h"
 #include "store/saved_files.h"
 
-namespace shell_test {
+namespace test_support {
+
+std::string EntryBytes(uint16_t time, const std::string& name) {
+  std::string bytes;
+  bytes += static_cast<char>(time & 0xFF);
+  bytes += static_cast<char>(time >> 8);
+  bytes += static_cast<char>(name.size());
+  std::string stored(48, '\0');
+  for (size_t i = 0; i < name.size(); ++i) stored[i] = static_cast<char>(~name[i]);
+  return bytes + stored;
+}
 
 std::string RecordFileBytes(const ShownEntry (&entries)[10]) {
   std::string bytes;
-  for (const ShownEntry& e : entries) {
-    bytes += static_cast<char>(e.time & 0xFF);
-    bytes += static_cast<char>(e.time >> 8);
-    bytes += static_cast<char>(e.name.size());
-    std::string name(48, '\0');
-    for (size_t i = 0; i < e.name.size(); ++i) name[i] = static_cast<char>(~e.name[i]);
-    bytes += name;
-  }
+  for (const ShownEntry& e : entries) bytes += EntryBytes(e.time, e.name);
   return bytes;
 }
 
@@ -37,4 +40,4 @@ std::string PlaceholderName() {
   return name;
 }
 
-}  // namespace shell_test
+}  // namespace test_support

@@ -1,4 +1,4 @@
-#include "game/game_settings.h"
+#include "records/game_settings.h"
 
 BoardSettings GameSettings = DefaultGameSettings();
 

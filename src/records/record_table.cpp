@@ -1,4 +1,4 @@
-#include "store/record_table.h"
+#include "records/record_table.h"
 
 void ComplementName(uint8_t* lengthPrefixedName) {
   const int length = lengthPrefixedName[0];

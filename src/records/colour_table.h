@@ -13,5 +13,3 @@ extern ColourEntry ColourTable[16];
 extern const ColourEntry kBuiltInColourTable[16];
 
 void ResetColourTable();  // back to the built-in values
-// Makes every palette index i show ColourTable entry i.
-void ApplyColourTable();

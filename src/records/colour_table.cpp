@@ -1,8 +1,6 @@
-#include "screen/colour_table.h"
+#include "records/colour_table.h"
 
 #include <cstring>
-
-#include "platform/graphics/graphics.h"
 
 const ColourEntry kBuiltInColourTable[16] = {
     {0, 35, 35},  {0, 0, 63},   {0, 37, 0},   {56, 0, 0},   {0, 0, 30},   {30, 0, 0},
@@ -18,11 +16,4 @@ ColourEntry ColourTable[16] = {
 
 void ResetColourTable() {
   std::memcpy(ColourTable, kBuiltInColourTable, sizeof ColourTable);
-}
-
-void ApplyColourTable() {
-  for (int i = 0; i < 16; ++i) {
-    SetPalette(i, i);
-    SetRGBPalette(i, ColourTable[i].red, ColourTable[i].green, ColourTable[i].blue);
-  }
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace shell_test {
+namespace test_support {
 
 constexpr int kEntryBytes = 51;
 constexpr int kFileBytes = 510;
@@ -17,6 +17,9 @@ struct ShownEntry {
   std::string name;  // as the player typed it
 };
 
+// One entry's 51 bytes: the time, the name's length and the name
+// bit-complemented, its unused bytes zeros.
+std::string EntryBytes(uint16_t time, const std::string& name);
 // The file's bytes for ten entries given as text.
 std::string RecordFileBytes(const ShownEntry (&entries)[10]);
 // One entry of a file's bytes, its name turned back into text.
@@ -24,4 +27,4 @@ ShownEntry EntryInFile(const std::string& fileBytes, int entry);
 // The placeholder name of an entry nobody has won, as shown.
 std::string PlaceholderName();
 
-}  // namespace shell_test
+}  // namespace test_support

@@ -1,0 +1,9 @@
+// The program of one edition on a desktop: the SDL backend, then the game.
+#include "platform/backend.h"
+#include "platform/sdl/make_sdl_backend.h"
+#include "shell/start_up.h"
+
+int main() {
+  platform::SetBackend(&platform::MakeSdlBackend());
+  return RunProgram();
+}

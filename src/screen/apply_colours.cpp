@@ -1,0 +1,11 @@
+#include "screen/apply_colours.h"
+
+#include "platform/graphics/graphics.h"
+#include "records/colour_table.h"
+
+void ApplyColourTable() {
+  for (int i = 0; i < 16; ++i) {
+    SetPalette(i, i);
+    SetRGBPalette(i, ColourTable[i].red, ColourTable[i].green, ColourTable[i].blue);
+  }
+}

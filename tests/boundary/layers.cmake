@@ -1,0 +1,108 @@
+# Fails when a source under src/ includes a folder that its own folder may not
+# reach, or a library other than platform_sdl links SDL. The layers point only
+# downward:
+#
+#   app -> shell -> game -> screen -> machine -> platform
+#   store and lang beside them, records at the bottom;
+#   platform/graphics, platform/scripted and platform/sdl on platform.
+#
+# Run as: cmake -DSOURCE_DIR=<top> -DLINK_TABLE=<file> -P layers.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+# What each folder may include besides itself. "sdl_factory" is the one
+# header of platform/sdl that an entry point may include.
+set(allowed_app shell platform sdl_factory)
+set(allowed_shell game screen store lang machine platform platform_graphics records)
+set(allowed_game screen lang machine platform platform_graphics records)
+set(allowed_screen machine platform platform_graphics records)
+set(allowed_store platform records)
+set(allowed_lang machine platform platform_graphics records)
+set(allowed_machine platform records)
+set(allowed_records "")
+set(allowed_platform "")
+set(allowed_platform_graphics platform)
+set(allowed_platform_scripted platform)
+set(allowed_platform_sdl platform)
+
+# Single files still waiting for their arrow to be turned round, as
+# "<file under src> -> <folder>" (none today).
+set(exceptions "")
+
+# Angle-bracket headers that only the SDL backend may include.
+set(sdl_header_pattern "^(SDL|X11/)")
+
+# The folder a path under src/ belongs to, as a variable-name suffix.
+function(folder_of path out)
+  if(path STREQUAL "platform/sdl/make_sdl_backend.h")
+    set(${out} sdl_factory PARENT_SCOPE)
+  elseif(path MATCHES "^platform/(graphics|scripted|sdl)/")
+    set(${out} platform_${CMAKE_MATCH_1} PARENT_SCOPE)
+  elseif(path MATCHES "^([a-z_]+)/")
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(offences "")
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h)
+foreach(source ${sources})
+  folder_of(${source} from)
+  if(from STREQUAL "sdl_factory")
+    set(from platform_sdl)
+  endif()
+  if(NOT DEFINED allowed_${from})
+    list(APPEND offences "${source}: the folder is missing from the table")
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_DIR}/src/${source} lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line ${lines})
+    if(line MATCHES "include[ \t]*\"([^\"]+)\"")
+      set(target ${CMAKE_MATCH_1})
+      folder_of(${target} to)
+      if(to STREQUAL "" OR to STREQUAL from OR (to STREQUAL "sdl_factory" AND from STREQUAL "platform_sdl"))
+        continue()
+      endif()
+      list(FIND allowed_${from} ${to} at)
+      list(FIND exceptions "${source} -> ${to}" excepted)
+      if(at LESS 0 AND excepted LESS 0)
+        list(APPEND offences "${source} includes \"${target}\": ${from} may not reach ${to}")
+      endif()
+    elseif(line MATCHES "include[ \t]*<([^>]+)>")
+      set(target ${CMAKE_MATCH_1})
+      if(target MATCHES "${sdl_header_pattern}" AND NOT from STREQUAL "platform_sdl")
+        list(APPEND offences "${source} includes <${target}>: only platform/sdl may")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+# Each line of the link table: <target>|<type>|<libraries it links>.
+file(STRINGS ${LINK_TABLE} targets)
+foreach(entry ${targets})
+  string(REPLACE "|" ";" fields "${entry}")
+  list(GET fields 0 name)
+  list(GET fields 1 type)
+  list(LENGTH fields count)
+  set(libraries "")
+  if(count GREATER 2)
+    list(SUBLIST fields 2 -1 libraries)
+  endif()
+  if(type STREQUAL "EXECUTABLE" OR name STREQUAL "platform_sdl")
+    continue()
+  endif()
+  foreach(library ${libraries})
+    if(library MATCHES "SDL2" OR library STREQUAL "platform_sdl")
+      list(APPEND offences "library ${name} links ${library}: only platform_sdl and the programs may")
+    endif()
+  endforeach()
+endforeach()
+
+if(offences)
+  list(JOIN offences "\n  " text)
+  message(FATAL_ERROR "Arrows against the layers:\n  ${text}")
+endif()
+list(LENGTH sources files)
+list(LENGTH targets linked)
+message(STATUS "${files} sources and ${linked} targets keep to the layers")
