@@ -4,12 +4,14 @@
 #include <iterator>
 
 #include "game/game_settings.h"
+#include "machine/game_files.h"
 #include "screen/colour_table.h"
 
 void InScratchDirectory::SetUp() {
   scratch_ = std::make_unique<test_support::ScratchDirectory>("store_test");
   GameSettings = DefaultGameSettings();
   ResetColourTable();
+  ResetFileFolders();
 }
 
 void InScratchDirectory::TearDown() {
