@@ -91,7 +91,9 @@ bool CopyRest(int from, off_t offset, int to) {
 // The new content of a saved file is written beside it, into a file that gets
 // its name only once it is whole, so the name always holds the old content or
 // the new. Where the file system cannot hold a nameless file, the new one has
-// a hidden name of its own until it is complete.
+// a hidden name of its own until it is complete. The hidden name is the same
+// for every game, so one left by a game killed at that moment goes with the
+// next write of the file.
 struct NewContent {
   int fd = -1;
   bool named = false;
@@ -101,8 +103,9 @@ struct NewContent {
 NewContent StartNewContent(const char* name) {
   NewContent out;
   char hidden[kFileNameRoom];
-  std::snprintf(hidden, sizeof hidden, ".%s-%ld", name, static_cast<long>(getpid()));
+  std::snprintf(hidden, sizeof hidden, ".%s.new", name);
   out.spare = PathOf(hidden);
+  unlink(out.spare.text);
   const char* folder = Folders.saved[0] != '\0' ? Folders.saved : ".";
   out.fd = open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (out.fd >= 0) return out;

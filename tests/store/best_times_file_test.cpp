@@ -1,8 +1,5 @@
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <functional>
 #include <string>
 #include <utility>
 
@@ -224,21 +221,6 @@ TEST_F(BestTimesFileTest, UnusedNameBytesAreIgnoredAndWrittenBackAsZeros) {
   const Bytes fourth = EntryBytes(12, "Ed");
   std::copy(fourth.begin(), fourth.end(), expected.begin() + 3 * 51);
   EXPECT_EQ(FileBytes("ALTES"), expected);
-}
-
-// Permissions bind only an unprivileged player: as root the checks run in a
-// child process that has given up root.
-int FailuresAsAPlayer(const std::function<int()>& failures) {
-  if (geteuid() != 0) return failures();
-  const pid_t child = fork();
-  if (child == 0) {
-    constexpr uid_t kNobody = 65534;
-    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(100);
-    _exit(failures());
-  }
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 101;
-  return WEXITSTATUS(status);
 }
 
 TEST_F(BestTimesFileTest, WriteProtectedFileIsShownButNeverUpdated) {
