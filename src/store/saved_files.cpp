@@ -35,6 +35,11 @@ SavedPath PathOf(const char* name) {
   return path;
 }
 
+// The folder itself, for the calls that take a folder.
+const char* SavedFolder() {
+  return Folders.saved[0] != '\0' ? Folders.saved : ".";
+}
+
 int OpenSaved(const char* name, int flags, unsigned mode = 0) {
   return OpenRegularFile(PathOf(name).text, flags, mode);
 }
@@ -106,8 +111,9 @@ NewContent StartNewContent(const char* name) {
   std::snprintf(hidden, sizeof hidden, ".%s.new", name);
   out.spare = PathOf(hidden);
   unlink(out.spare.text);
-  const char* folder = Folders.saved[0] != '\0' ? Folders.saved : ".";
-  out.fd = open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  // The nameless file is named through its entry in /proc.
+  if (access("/proc/self/fd", X_OK) == 0)
+    out.fd = open(SavedFolder(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (out.fd >= 0) return out;
   out.named = true;
   out.fd = open(out.spare.text, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
@@ -132,8 +138,7 @@ bool NameNewContent(NewContent& content, const SavedPath& target) {
 
 // The folder's entry is made to last as well as the file's bytes.
 void SyncSavedFolder() {
-  const int folder =
-      open(Folders.saved[0] != '\0' ? Folders.saved : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int folder = open(SavedFolder(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0) return;
   fsync(folder);
   close(folder);
