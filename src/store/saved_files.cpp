@@ -165,6 +165,11 @@ void ReplaceSavedFile(const char* name, const uint8_t* bytes, size_t size, int t
   if (replaced) SyncSavedFolder();
 }
 
+bool IsLink(const char* name) {
+  struct stat info;
+  return lstat(PathOf(name).text, &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 // A write-protected file is left as it is, as when it could not be opened
 // for writing; a missing one may be created.
 bool MayRewrite(const char* name) {
@@ -246,7 +251,7 @@ void ReadBestTimesForDisplay(RecordTable& table) {
 }
 
 // Something in the name's place that cannot be opened for update (a
-// write-protected file, a folder, a link to nowhere) is never replaced.
+// write-protected file, a folder, a FIFO) is never replaced.
 bool OpenBestTimesForUpdate(BestTimesFile& f, RecordTable& table) {
   f.fd = OpenSaved(kBestTimesName, O_RDWR);
   if (f.fd >= 0) {
@@ -255,6 +260,12 @@ bool OpenBestTimesForUpdate(BestTimesFile& f, RecordTable& table) {
   }
   MakeSavedFolder();
   f.fd = OpenSaved(kBestTimesName, O_RDWR | O_CREAT | O_EXCL, 0666);
+  // A link to nowhere was a file that could be created: the empty file takes
+  // the link's place instead of appearing at its target.
+  if (f.fd < 0 && errno == EEXIST && IsLink(kBestTimesName)) {
+    ReplaceSavedFile(kBestTimesName, nullptr, 0);
+    f.fd = OpenSaved(kBestTimesName, O_RDWR);
+  }
   if (f.fd < 0) return false;
   DefaultRecordTable(table);
   return true;

@@ -96,10 +96,15 @@ for fault in HUP QUIT KILL window; do
     fail "$fault while NIVELL was written: it holds '$(bytes "$work/held/NIVELL")'"
   if [ "$fault" = KILL ]; then
     [ "$code" -eq 137 ] || fail "KILL: exit code $code"
+    echo "KILL while NIVELL was written: NIVELL whole, the game ended at once"
     start held
     leave_by_menu
     wait_end "after KILL"
     [ "$code" -eq 0 ] || fail "after KILL: exit code $code"
+    [ "$(names "$work/held")" = "BANDERA.DSS NIVELL NORMAL.DSS TITOL.DSS" ] ||
+      fail "after KILL: the folder holds $(names "$work/held")"
+    echo "the next exit after the KILL: exit code 0, no other file left"
+    continue
   else
     [ "$code" -eq 0 ] || fail "$fault while NIVELL was written: exit code $code"
   fi

@@ -95,6 +95,16 @@ TEST_F(WriteFaults, ASavedFileThatIsALinkIsReplacedNotWrittenThrough) {
   EXPECT_EQ(NamesIn("."), (std::set<std::string>{"elsewhere", "NIVELL", "COLORS", "ALTES"}));
 }
 
+// Where the old game created the file a link pointed to, the link itself
+// gives way to the new table.
+TEST_F(WriteFaults, ALinkToNowhereGivesWayToTheNewTable) {
+  ASSERT_EQ(symlink("elsewhere/ALTES", "ALTES"), 0);
+  ASSERT_TRUE(StoreRecordOfCy());
+  EXPECT_TRUE(IsRegular("ALTES"));
+  EXPECT_EQ(StoredTimeOfLevelB(), 44);
+  EXPECT_EQ(NamesIn("."), std::set<std::string>{"ALTES"});
+}
+
 // A FIFO would hold the game until someone wrote into it: it counts as no
 // file for every reading, and ALTES cannot be had for update.
 TEST_F(WriteFaults, AFifoInASavedFilesPlaceIsNoSavedFile) {
