@@ -2,8 +2,13 @@
 // another, so each record goes from the file straight into its block.
 #include "screen/image_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstddef>
-#include <cstdio>
+
+#include "machine/game_files.h"
 
 ImageBlock TileImages[15];
 ImageBlock DigitImages[12];
@@ -11,30 +16,44 @@ ImageBlock BannerImage;
 
 namespace {
 
+const char* const kImageFileNames[] = {"NORMAL.DSS", "TITOL.DSS", "BANDERA.DSS"};
+
 // Reads count records of recordSize bytes from the named file into blocks.
 // Every block is allocated at its record size whatever happens, so the sets
 // are always complete; a block whose read failed is left zeroed. Returns 0
 // when the opening, every read and the closing succeeded.
 int ReadRecords(const char* name, ImageBlock* blocks, int count, int recordSize) {
   const size_t size = static_cast<size_t>(recordSize);
-  std::FILE* file = std::fopen(name, "rb");
-  int error = file == nullptr ? 1 : 0;
+  char path[kPathCapacity];
+  PathInFolder(Folders.pictures, name, path);
+  const int fd = OpenRegularFile(path, O_RDONLY);
+  int error = fd < 0 ? 1 : 0;
   for (int k = 0; k < count; ++k) {
     blocks[k].assign(size, 0);
-    if (file != nullptr && std::fread(blocks[k].data(), 1, size, file) != size) error = 1;
+    if (fd >= 0 && !ReadWhole(fd, blocks[k].data(), size)) error = 1;
   }
-  if (file != nullptr && std::fclose(file) != 0) error = 1;
+  if (fd >= 0 && close(fd) != 0) error = 1;
   return error;
 }
 
 }  // namespace
 
+bool HoldsImageFiles(const char* folder) {
+  for (const char* name : kImageFileNames) {
+    char path[kPathCapacity];
+    PathInFolder(folder, name, path);
+    struct stat info;
+    if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  }
+  return true;
+}
+
 bool LoadImages() {
   // All three files are read before the result is known: a failing file does
   // not keep the others from loading.
-  int errors = ReadRecords("NORMAL.DSS", &TileImages[TileNumber1], 14, kTileRecordSize);
-  errors += ReadRecords("TITOL.DSS", DigitImages, 12, kDigitRecordSize);
-  errors += ReadRecords("BANDERA.DSS", &BannerImage, 1, kBannerRecordSize);
+  int errors = ReadRecords(kImageFileNames[0], &TileImages[TileNumber1], 14, kTileRecordSize);
+  errors += ReadRecords(kImageFileNames[1], DigitImages, 12, kDigitRecordSize);
+  errors += ReadRecords(kImageFileNames[2], &BannerImage, 1, kBannerRecordSize);
   return errors != 0;
 }
 

@@ -1,5 +1,5 @@
-// The pictures of the game, loaded once from the three image files beside the
-// program and drawn with PutImage exactly as stored.
+// The pictures of the game, loaded once from the three image files of the
+// pictures' folder and drawn with PutImage exactly as stored.
 #pragma once
 
 #include <cstdint>
@@ -30,8 +30,12 @@ extern ImageBlock TileImages[15];
 extern ImageBlock DigitImages[12];
 extern ImageBlock BannerImage;
 
-// Reads NORMAL.DSS, TITOL.DSS and BANDERA.DSS from the current directory.
-// Returns true on failure: a file missing, short, or failing to read or close.
+// Whether a folder (a path ending in '/', or empty for the current
+// directory) holds NORMAL.DSS, TITOL.DSS and BANDERA.DSS as regular files.
+bool HoldsImageFiles(const char* folder);
+// Reads NORMAL.DSS, TITOL.DSS and BANDERA.DSS from the pictures' folder.
+// Returns true on failure: a file missing, short, no regular file, or failing
+// to read or close.
 // All three files are tried, and every block is allocated, whatever happens.
 bool LoadImages();
 void FreeImages();

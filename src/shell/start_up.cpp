@@ -6,6 +6,7 @@
 #include "lang/edition_profile.h"
 #include "lang/message_id.h"
 #include "machine/console_output.h"
+#include "machine/game_files.h"
 #include "machine/keyboard.h"
 #include "machine/mouse.h"
 #include "machine/video_state.h"
@@ -40,6 +41,7 @@ void CheckTheMachine() {
   if (driver != kVgaDriver || mode != kVgaHi) StopWith(1, MSG_NEED_VGA);
   if (!MousePresent) StopWith(2, MSG_NEED_MOUSE, MSG_NEED_MOUSE_2);
   if (!LargestFreeBlockAtLeast(kMemoryNeeded)) StopWith(5, MSG_NO_MEMORY);
+  DecideFileFolders(HoldsImageFiles);
   if (LoadImages()) StopWith(3, MSG_NO_IMAGES_1, MSG_NO_IMAGES_2);
 }
 

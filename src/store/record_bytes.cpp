@@ -79,15 +79,19 @@ void PackBestTimes(const RecordTable& table, uint8_t (&bytes)[kBestTimesBytes]) 
 }
 
 bool UnpackBestTimes(const uint8_t (&bytes)[kBestTimesBytes], RecordTable& table) {
-  RecordTable read{};
+  bool allFit = true;
   for (int k = 0; k < kLevelCount; ++k) {
     const uint8_t* in = bytes + k * kBestTimeEntryBytes;
-    BestTime& entry = read.entries[k];
-    entry.time = ReadWord(in);
-    entry.name[0] = in[2];
-    if (entry.time > kNoTime || entry.name[0] > kNameCapacity) return false;
-    std::memcpy(entry.name + 1, in + 3, entry.name[0]);
+    const uint16_t time = ReadWord(in);
+    const uint8_t length = in[2];
+    if (time > kNoTime || length > kNameCapacity) {
+      allFit = false;
+      continue;
+    }
+    BestTime& entry = table.entries[k];
+    entry.time = time;
+    entry.name[0] = length;
+    std::memcpy(entry.name + 1, in + 3, length);
   }
-  table = read;
-  return true;
+  return allFit;
 }

@@ -1,6 +1,8 @@
 // The byte layouts of the three saved records: little-endian, no padding.
 // Unpacking checks that the values fit the game; a record that does not is
-// reported unusable and leaves its destination untouched.
+// reported unusable and leaves its destination untouched. The best times are
+// checked entry by entry: an entry that does not fit leaves its own place in
+// the table untouched and the others are still taken.
 #pragma once
 
 #include <cstdint>

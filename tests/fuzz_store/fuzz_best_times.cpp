@@ -1,6 +1,8 @@
 // Any ALTES gives ten entries with times up to 9999 and names of at most 48
-// characters, the same for display and for update; a record stored over it
-// reads back with everything else unchanged.
+// characters, the same for display and for update: each entry of its first
+// 510 bytes that is in range, the default one in the place of any other. A
+// record stored over it reads back with everything else unchanged, and the
+// bytes after the table stay after it.
 #include <cstring>
 
 #include "records/record_table.h"
@@ -18,13 +20,35 @@ bool InRange(const RecordTable& table) {
 }
 
 // Times and the used name bytes; what lies past a name means nothing.
+bool SameEntry(const BestTime& x, const BestTime& y) {
+  return x.time == y.time && x.name[0] == y.name[0] &&
+         std::memcmp(x.name + 1, y.name + 1, x.name[0]) == 0;
+}
+
 bool Same(const RecordTable& a, const RecordTable& b) {
-  for (int k = 0; k < 10; ++k) {
-    const BestTime &x = a.entries[k], &y = b.entries[k];
-    if (x.time != y.time || x.name[0] != y.name[0]) return false;
-    if (std::memcmp(x.name + 1, y.name + 1, x.name[0]) != 0) return false;
-  }
+  for (int k = 0; k < 10; ++k)
+    if (!SameEntry(a.entries[k], b.entries[k])) return false;
   return true;
+}
+
+// Entry k as the file holds it, or the default when it is out of range.
+BestTime Expected(const uint8_t* data, int k, const BestTime& fallback) {
+  const uint8_t* in = data + 51 * k;
+  BestTime entry{};
+  entry.time = static_cast<uint16_t>(in[0] | in[1] << 8);
+  entry.name[0] = in[2];
+  if (entry.time > kNoTime || entry.name[0] > kNameCapacity) return fallback;
+  std::memcpy(entry.name + 1, in + 3, entry.name[0]);
+  return entry;
+}
+
+bool TailKept(const uint8_t* data, size_t size) {
+  std::FILE* file = std::fopen("ALTES", "rb");
+  if (file == nullptr) return false;
+  bool same = std::fseek(file, 510, SEEK_SET) == 0;
+  for (size_t i = 510; same && i < size; ++i) same = std::fgetc(file) == data[i];
+  std::fclose(file);
+  return same;
 }
 
 }  // namespace
@@ -37,7 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   REQUIRE(InRange(shown));
   RecordTable defaults;
   DefaultRecordTable(defaults);
-  if (size != 510) REQUIRE(Same(shown, defaults));
+  if (size < 510) REQUIRE(Same(shown, defaults));
+  for (int k = 0; size >= 510 && k < 10; ++k)
+    REQUIRE(SameEntry(shown.entries[k], Expected(data, k, defaults.entries[k])));
 
   BestTimesFile file;
   RecordTable updated;
@@ -51,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 1; i <= entry.name[0]; ++i) entry.name[i] = data[(i - 1) % size];
   StoreBestTimes(file, updated);
   CloseBestTimes(file);
-  REQUIRE(FileSize("ALTES") == 510);
+  REQUIRE(FileSize("ALTES") == static_cast<long>(size < 510 ? 510 : size));
+  REQUIRE(TailKept(data, size));
 
   RecordTable reread;
   ReadBestTimesForDisplay(reread);

@@ -1,6 +1,6 @@
-// Any COLORS is either offered and then replaces the whole table with 6-bit
-// values, or is not offered and changes nothing; a saved table reads back
-// unchanged.
+// Any COLORS is either offered and then replaces the whole table with the
+// 6-bit values of its first 48 bytes, or is not offered and changes nothing; a saved table reads
+// back unchanged.
 #include <cstring>
 
 #include "records/colour_table.h"
@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool offered = Restore();
   REQUIRE(AllSixBit());
   const bool builtIn = std::memcmp(ColourTable, kBuiltInColourTable, sizeof ColourTable) == 0;
-  const bool fromFile = size == 48 && std::memcmp(ColourTable, data, 48) == 0;
+  const bool fromFile = size >= 48 && std::memcmp(ColourTable, data, 48) == 0;
   REQUIRE(offered ? fromFile : builtIn);
-  if (size != 48) REQUIRE(!offered);
+  if (size < 48) REQUIRE(!offered);
 
   ColourEntry restored[16];
   std::memcpy(restored, ColourTable, sizeof restored);

@@ -1,4 +1,5 @@
-// Any NIVELL gives a playable board, which writes and reads back unchanged.
+// Any NIVELL gives a playable board, the one of its first six bytes when they
+// make one; the board writes as six bytes and reads back unchanged.
 #include "records/game_settings.h"
 #include "store/saved_files.h"
 #include "support/fuzz_scratch.h"
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadSettings();
   const BoardSettings read = GameSettings;
   REQUIRE(Playable(read));
-  if (size == 6) {
+  if (size >= 6) {
     const BoardSettings given{data[0], data[1], data[2],
                               static_cast<uint16_t>(data[3] | data[4] << 8), data[5]};
     REQUIRE(Same(read, Playable(given) ? given : DefaultGameSettings()));

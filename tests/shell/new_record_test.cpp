@@ -169,9 +169,12 @@ TEST_F(NewRecordTest, OnlyAFasterTimeIsARecord) {
     bool withFile;
     uint16_t stored, elapsed;
     bool record;
+    bool eofMark = false;  // the byte a DOS text copy appends to the table
   } cases[] = {{true, 42, 42, false},
                {true, 42, 41, true},
                {true, 42, 43, false},
+               {true, 42, 43, false, true},
+               {true, 42, 41, true, true},
                {true, kNoTimeYet, kNoTimeYet - 1, true},
                {false, kNoTimeYet, kNoTimeYet, false}};
   for (const auto& c : cases) {
@@ -181,7 +184,8 @@ TEST_F(NewRecordTest, OnlyAFasterTimeIsARecord) {
     ShownEntry entries[10];
     for (int i = 0; i < 10; ++i) entries[i] = DefaultEntries()[i];
     entries[kLevelC - 1] = {c.stored, "Old"};
-    if (c.withFile) WriteFile("ALTES", RecordFileBytes(entries));
+    entries[0] = {7, "Ann"};  // another level's holder, who stays
+    if (c.withFile) WriteFile("ALTES", RecordFileBytes(entries) + (c.eofMark ? "\x1A" : ""));
     const std::string before = c.withFile ? ReadFile("ALTES") : "";
     const std::vector<uint8_t> field = Pixels(kWholeScreen);
     fresh->Type(100, "New\r");
@@ -198,6 +202,8 @@ TEST_F(NewRecordTest, OnlyAFasterTimeIsARecord) {
     const ShownEntry e = EntryInFile(ReadFile("ALTES"), kLevelC - 1);
     EXPECT_EQ(e.time, c.elapsed) << why;
     EXPECT_EQ(e.name, "New") << why;
+    EXPECT_EQ(EntryInFile(ReadFile("ALTES"), 0).name, "Ann") << why;
+    EXPECT_EQ(ReadFile("ALTES").size(), c.eofMark ? 511u : 510u) << why;
     EXPECT_EQ(ReadKeyChar(), 'x') << why;
   }
 }

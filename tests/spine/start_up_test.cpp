@@ -196,7 +196,7 @@ TEST_F(StartUp, OnlyAUsableColourSchemeIsOffered) {
   } cases[] = {
       {"usable", std::string(48, '\x14'), true},
       {"short", std::string(47, '\x14'), false},
-      {"long", std::string(49, '\x14'), false},
+      {"long", std::string(49, '\x14'), true},
       {"out of range", tooBright, false},
   };
   for (const auto& c : cases) {

@@ -1,8 +1,5 @@
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <functional>
 #include <string>
 #include <utility>
 
@@ -146,47 +143,67 @@ TEST_F(BestTimesFileTest, AnEmptyFileReadsAsTheDefaults) {
   EXPECT_EQ(ShownRows(ReadForDisplay()), kDefaultRows);
 }
 
-TEST_F(BestTimesFileTest, UnusableFileShowsDefaultsAndIsRewrittenWholeOnARecord) {
+TEST_F(BestTimesFileTest, ShortFileShowsDefaultsAndIsRewrittenWholeOnARecord) {
   const Bytes good = TableOfTen(100, "Bob");
-  auto changed = [&good](size_t offset, uint8_t value) {
+  const Bytes shortFile(good.begin(), good.end() - 1);
+  PutFile("ALTES", shortFile);
+  EXPECT_EQ(ShownRows(ReadForDisplay()), kDefaultRows);
+  EXPECT_EQ(FileBytes("ALTES"), shortFile);
+
+  ASSERT_TRUE(StoreRecord(2, 44, "Cy"));
+  Shown rows = kDefaultRows;
+  rows[1] = {44, "Cy"};
+  EXPECT_EQ(FileBytes("ALTES").size(), 510u);
+  EXPECT_EQ(ShownRows(ReadForDisplay()), rows);
+}
+
+// The end-of-file mark of a DOS text copy after the table: the ten holders
+// are shown and kept, and the bytes after the table stay after it.
+TEST_F(BestTimesFileTest, ATableFollowedByMoreBytesIsReadAndKeptWhole) {
+  Bytes file = TableOfTen(100, "Bob");
+  file.push_back(0x1A);
+  PutFile("ALTES", file);
+  EXPECT_EQ(ShownRows(ReadForDisplay()), Shown(10, {100, "Bob"}));
+
+  ASSERT_TRUE(StoreRecord(2, 44, "Cy"));
+  std::vector<Bytes> entries(10, EntryBytes(100, "Bob"));
+  entries[1] = EntryBytes(44, "Cy");
+  Bytes expected = FileOf(entries);
+  expected.push_back(0x1A);
+  EXPECT_EQ(FileBytes("ALTES"), expected);
+}
+
+// One entry out of range counts as a default one; the nine others stay, and
+// a record writes the whole table back with the default in the bad place.
+TEST_F(BestTimesFileTest, AnEntryOutOfRangeCountsAsADefaultOne) {
+  const Bytes good = TableOfTen(100, "Bob");
+  const struct {
+    const char* what;
+    int level;
+    size_t offset;
+    std::vector<uint8_t> bytes;
+  } damages[] = {
+      {"time 10000 at level J", 10, 0, {0x10, 0x27}},
+      {"time 65535 at level A", 1, 0, {0xFF, 0xFF}},
+      {"name length 49 at level A", 1, 2, {49}},
+      {"name length 255 at level E", 5, 2, {255}},
+  };
+  for (const auto& damage : damages) {
+    SCOPED_TRACE(damage.what);
     Bytes bytes = good;
-    bytes[offset] = value;
-    return bytes;
-  };
-  const std::pair<const char*, Bytes> files[] = {
-      {"short", Bytes(good.begin(), good.end() - 1)},
-      {"long",
-       [&good] {
-         Bytes bytes = good;
-         bytes.push_back(0);
-         return bytes;
-       }()},
-      {"time 10000 at level J",
-       [&] {
-         Bytes bytes = changed(9 * 51, 0x10);
-         bytes[9 * 51 + 1] = 0x27;
-         return bytes;
-       }()},
-      {"time 65535 at level A",
-       [&] {
-         Bytes bytes = changed(0, 0xFF);
-         bytes[1] = 0xFF;
-         return bytes;
-       }()},
-      {"name length 49 at level A", changed(2, 49)},
-      {"name length 255 at level E", changed(4 * 51 + 2, 255)},
-  };
-  for (const auto& [what, bytes] : files) {
-    SCOPED_TRACE(what);
+    std::copy(damage.bytes.begin(), damage.bytes.end(),
+              bytes.begin() + (damage.level - 1) * 51 + damage.offset);
     PutFile("ALTES", bytes);
-    EXPECT_EQ(ShownRows(ReadForDisplay()), kDefaultRows);
+    Shown rows(10, {100, "Bob"});
+    rows[damage.level - 1] = {9999, "-"};
+    EXPECT_EQ(ShownRows(ReadForDisplay()), rows);
     EXPECT_EQ(FileBytes("ALTES"), bytes);
 
     ASSERT_TRUE(StoreRecord(2, 44, "Cy"));
-    Shown rows = kDefaultRows;
-    rows[1] = {44, "Cy"};
-    EXPECT_EQ(FileBytes("ALTES").size(), 510u);
-    EXPECT_EQ(ShownRows(ReadForDisplay()), rows);
+    std::vector<Bytes> entries(10, EntryBytes(100, "Bob"));
+    entries[damage.level - 1] = EntryBytes(9999, "-");
+    entries[1] = EntryBytes(44, "Cy");
+    EXPECT_EQ(FileBytes("ALTES"), FileOf(entries));
   }
 }
 
@@ -201,21 +218,6 @@ TEST_F(BestTimesFileTest, UnusedNameBytesAreIgnoredAndWrittenBackAsZeros) {
   const Bytes fourth = EntryBytes(12, "Ed");
   std::copy(fourth.begin(), fourth.end(), expected.begin() + 3 * 51);
   EXPECT_EQ(FileBytes("ALTES"), expected);
-}
-
-// Permissions bind only an unprivileged player: as root the checks run in a
-// child process that has given up root.
-int FailuresAsAPlayer(const std::function<int()>& failures) {
-  if (geteuid() != 0) return failures();
-  const pid_t child = fork();
-  if (child == 0) {
-    constexpr uid_t kNobody = 65534;
-    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(100);
-    _exit(failures());
-  }
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 101;
-  return WEXITSTATUS(status);
 }
 
 TEST_F(BestTimesFileTest, WriteProtectedFileIsShownButNeverUpdated) {

@@ -60,7 +60,6 @@ TEST_F(ColourSchemeFileTest, UnusableSchemeIsNotOffered) {
   const std::pair<const char*, Bytes> files[] = {
       {"empty", {}},
       {"short", Bytes(47, 20)},
-      {"long", Bytes(49, 20)},
       {"first red 64", tooBright0},
       {"last blue 255", tooBright47},
   };
@@ -72,6 +71,26 @@ TEST_F(ColourSchemeFileTest, UnusableSchemeIsNotOffered) {
     ApplyOfferedColourScheme(file);
     CloseColourScheme(file);
     EXPECT_TRUE(TableIsBuiltIn());
+    EXPECT_EQ(FileBytes("COLORS"), bytes);
+  }
+}
+
+// Only the first 48 bytes are the scheme: what follows, in range or not, is
+// passed over.
+TEST_F(ColourSchemeFileTest, ASchemeFollowedByMoreBytesIsOffered) {
+  for (const size_t size : {49u, 96u}) {
+    SCOPED_TRACE(size);
+    ResetColourTable();
+    Bytes bytes(size, 20);
+    bytes[5] = 7;
+    bytes.back() = 255;
+    PutFile("COLORS", bytes);
+    ColourSchemeFile file;
+    ASSERT_TRUE(OpenColourScheme(file));
+    ApplyOfferedColourScheme(file);
+    CloseColourScheme(file);
+    EXPECT_EQ(Bytes({ColourTable[1].red, ColourTable[1].green, ColourTable[1].blue}),
+              Bytes({20, 20, 7}));
     EXPECT_EQ(FileBytes("COLORS"), bytes);
   }
 }

@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "platform/power_switch.h"
 #include "records/colour_table.h"
@@ -42,6 +45,15 @@ TEST_F(Saving, AFailureInOneFileLeavesTheOthersWorking) {
   EXPECT_TRUE(Exists("ALTES"));
 }
 
+const int kSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGKILL};
+
+std::set<std::string> NamesHere() {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    names.insert(entry.path().filename());
+  return names;
+}
+
 struct Saver {
   const char* file;
   std::function<void(int)> save;  // one of two versions by the round's parity
@@ -49,7 +61,10 @@ struct Saver {
 };
 
 // The program is switched off at arbitrary moments while it saves over and
-// over; every time, the file holds one whole record.
+// over, by each of the signals that end it; every time, the file holds one
+// whole record. A caught signal lets the write end and leaves no other file
+// behind; a kill may leave the unnamed new file, which the next write takes
+// away.
 TEST_F(Saving, SwitchingOffWhileSavingNeverLeavesAHalfWrittenFile) {
   const BoardSettings boards[2] = {{39, 27, 1, 210, 1}, {12, 11, 0, 100, 0}};
   const Saver savers[] = {
@@ -63,6 +78,20 @@ TEST_F(Saving, SwitchingOffWhileSavingNeverLeavesAHalfWrittenFile) {
          ReadSettings();
          return Fields(GameSettings) == Fields(boards[0]) ||
                 Fields(GameSettings) == Fields(boards[1]);
+       }},
+      {"ALTES",
+       [](int round) {
+         BestTimesFile file;
+         RecordTable table;
+         if (!OpenBestTimesForUpdate(file, table)) return;
+         table.entries[3].time = static_cast<uint16_t>(round % 2 + 1);
+         StoreBestTimes(file, table);
+         CloseBestTimes(file);
+       },
+       [] {
+         RecordTable table;
+         ReadBestTimesForDisplay(table);
+         return table.entries[3].time == 1 || table.entries[3].time == 2;
        }},
       {"COLORS",
        [](int round) {
@@ -80,6 +109,7 @@ TEST_F(Saving, SwitchingOffWhileSavingNeverLeavesAHalfWrittenFile) {
   };
   for (const Saver& saver : savers) {
     SCOPED_TRACE(saver.file);
+    for (const std::string& name : NamesHere()) std::filesystem::remove(name);
     for (int attempt = 0; attempt < 40; ++attempt) {
       saver.save(0);
       int ready[2];
@@ -98,10 +128,17 @@ TEST_F(Saving, SwitchingOffWhileSavingNeverLeavesAHalfWrittenFile) {
       close(ready[0]);
       close(ready[1]);
       usleep(static_cast<useconds_t>(attempt * 53 % 700));
-      kill(child, SIGTERM);
+      const int signal = kSignals[attempt % 4];
+      kill(child, signal);
       int status = 0;
       ASSERT_EQ(waitpid(child, &status, 0), child);
-      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+      if (signal == SIGKILL) {
+        ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+      } else {
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "signal " << signal << ", status " << status;
+        ASSERT_EQ(NamesHere(), std::set<std::string>{saver.file}) << "attempt " << attempt;
+      }
       ASSERT_TRUE(saver.restoredOneOfThem()) << "attempt " << attempt;
     }
   }

@@ -1,7 +1,13 @@
 #include "scratch_directory.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "machine/game_files.h"
 #include "records/colour_table.h"
 #include "records/game_settings.h"
 #include "support/file_bytes.h"
@@ -10,6 +16,7 @@ void InScratchDirectory::SetUp() {
   scratch_ = std::make_unique<test_support::ScratchDirectory>("store_test");
   GameSettings = DefaultGameSettings();
   ResetColourTable();
+  ResetFileFolders();
 }
 
 void InScratchDirectory::TearDown() {
@@ -31,4 +38,17 @@ bool Exists(const char* name) {
 
 bool DirectoryIsEmpty() {
   return std::filesystem::is_empty(std::filesystem::current_path());
+}
+
+int FailuresAsAPlayer(const std::function<int()>& failures) {
+  if (geteuid() != 0) return failures();
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(100);
+    _exit(failures());
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 101;
+  return WEXITSTATUS(status);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,3 +26,8 @@ Bytes FileBytes(const char* name);  // empty when the file cannot be read
 void PutFile(const char* name, const Bytes& bytes);
 bool Exists(const char* name);
 bool DirectoryIsEmpty();
+
+// Runs failures() as an unprivileged player, for whom permissions bind: as
+// root in a child process that has given up root. Its result, or 100 and
+// more when the child could not be run so.
+int FailuresAsAPlayer(const std::function<int()>& failures);

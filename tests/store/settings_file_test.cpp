@@ -53,7 +53,6 @@ TEST_F(SettingsFile, UnusableFileMeansLevelJAndIsLeftAsItWas) {
   const std::pair<const char*, Bytes> files[] = {
       {"empty", {}},
       {"short", {39, 27, 1, 210, 0}},
-      {"long", {39, 27, 1, 210, 0, 1, 0}},
       {"width 9", {9, 10, 0, 10, 0, 0}},
       {"width 40", {40, 10, 0, 10, 0, 0}},
       {"height 9", {10, 9, 0, 10, 0, 0}},
@@ -77,6 +76,16 @@ TEST_F(SettingsFile, UnusableFileMeansLevelJAndIsLeftAsItWas) {
     EXPECT_EQ(Fields(GameSettings), Fields(kLevelJ));
     EXPECT_EQ(FileBytes("NIVELL"), bytes);
   }
+}
+
+// A record followed by more bytes (the end-of-file mark a DOS text copy
+// appends) is read as the record alone; the next write leaves just the record.
+TEST_F(SettingsFile, ARecordFollowedByMoreBytesIsRead) {
+  PutFile("NIVELL", {15, 12, 0, 26, 0, 0, 0x1A});
+  ReadSettings();
+  EXPECT_EQ(Fields(GameSettings), Fields(BoardSettings{15, 12, 0, 26, 0}));
+  WriteSettings();
+  EXPECT_EQ(FileBytes("NIVELL"), (Bytes{15, 12, 0, 26, 0, 0}));
 }
 
 TEST_F(SettingsFile, WritingReplacesALongerFile) {

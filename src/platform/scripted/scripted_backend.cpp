@@ -152,4 +152,23 @@ ScriptedMachine::~ScriptedMachine() {
   SetBackend(nullptr);
 }
 
+namespace {
+
+bool CopyFolder(const std::string& folder, char* path, size_t size) {
+  if (folder.empty() || folder.size() >= size) return false;
+  folder.copy(path, folder.size());
+  path[folder.size()] = '\0';
+  return true;
+}
+
+}  // namespace
+
+bool ScriptedBackend::InstalledPicturesFolder(char* path, size_t size) {
+  return CopyFolder(installedPicturesFolder, path, size);
+}
+
+bool ScriptedBackend::PlayerFilesFolder(char* path, size_t size) {
+  return CopyFolder(playerFilesFolder, path, size);
+}
+
 }  // namespace platform

@@ -41,6 +41,10 @@ class ScriptedBackend : public Backend {
   uint64_t pollStepNanos = 1000000;        // 1 ms of virtual time per poll
   uint64_t endGraceNanos = 2000000000ull;  // input polls after the last event before the end
   void SetStartTime(int hours, int minutes, int seconds, int hundredths);
+  // The installed pictures' folder and the player's folder, each a path
+  // ending in '/'; empty: there is none.
+  std::string installedPicturesFolder;
+  std::string playerFilesFolder;
 
   // The script. Times are virtual milliseconds since the start; events at the
   // same time keep the order in which they were added.
@@ -77,6 +81,8 @@ class ScriptedBackend : public Backend {
   void Beep() override {}
   bool CanAllocate(size_t bytes) override { return bytes <= memoryAvailable; }
   bool ProcessorAtLeast80286() override { return processor80286; }
+  bool InstalledPicturesFolder(char* path, size_t size) override;
+  bool PlayerFilesFolder(char* path, size_t size) override;
   [[noreturn]] void Exit(int code) override { throw ProgramExit{code}; }
 
  private:

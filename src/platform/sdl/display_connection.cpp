@@ -56,6 +56,9 @@ bool DisplayConnection::Attach(SDL_Window* window) {
 
 void DisplayConnection::Detach() {
   if (!display_) return;
+  // Errors still on their way (the window already gone when it is
+  // destroyed at exit) reach the watching handler, not Xlib's.
+  XSync(static_cast<Display*>(display_), False);
   XSetErrorHandler(g_watched.previousError);
   XSetIOErrorHandler(g_watched.previousConnectionError);
   g_watched = WatchedWindow{};

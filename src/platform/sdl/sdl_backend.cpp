@@ -112,8 +112,8 @@ void SdlBackend::CloseScreen() {
   if (!window_) return;
   SDL_StopTextInput();
   SetCursorShown(true);
-  x11_.Detach();
   SDL_DestroyWindow(window_);
+  x11_.Detach();
   window_ = nullptr;
   view_ = WindowView{};
   lastFrame_.clear();
@@ -330,6 +330,33 @@ void SdlBackend::Exit(int code) {
   std::fflush(nullptr);
   ShutDown();
   std::exit(code);
+}
+
+#ifndef GAME_DATA_FROM_BIN
+#define GAME_DATA_FROM_BIN "../share/zandovelix/"
+#endif
+
+// Installed beside the executable's folder, as the install step lays it out.
+bool SdlBackend::InstalledPicturesFolder(char* path, size_t size) {
+  char* bin = SDL_GetBasePath();
+  if (!bin) return false;
+  const int length = std::snprintf(path, size, "%s%s", bin, GAME_DATA_FROM_BIN);
+  SDL_free(bin);
+  return length > 0 && static_cast<size_t>(length) < size;
+}
+
+// The folder that SDL_GetPrefPath("", "zandovelix") names, worked out
+// without creating it: that happens when a file is first written there.
+bool SdlBackend::PlayerFilesFolder(char* path, size_t size) {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  int length = -1;
+  if (data && data[0] != '\0') {
+    length = std::snprintf(path, size, "%s/zandovelix/", data);
+  } else if (home && home[0] != '\0') {
+    length = std::snprintf(path, size, "%s/.local/share/zandovelix/", home);
+  }
+  return length > 0 && static_cast<size_t>(length) < size;
 }
 
 }  // namespace platform

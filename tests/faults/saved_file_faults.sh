@@ -1,0 +1,183 @@
+#!/usr/bin/env bash
+# The saved files' writes where players meet their faults, with the real
+# executable in a real X server:
+#   saved_file_faults.sh BUILD_DIR HOLD_SHIM DESTROY_WINDOW
+# A hang-up, a quit, a kill or another program closing the window while
+# NIVELL is written at exit (the write held open by the preloaded shim); a
+# NIVELL that is a link; a full disk; FIFOs in the saved files' and a
+# picture's place; a closed standard output when a picture is missing.
+set -euo pipefail
+export LC_ALL=C.UTF-8
+build="$(cd "$1" && pwd)"
+shim="$2"
+destroy="$3"
+game="$build/game-en"
+work="$(mktemp -d)"
+xvfb_pid=""
+game_pid=""
+mounted=""
+cleanup() {
+  set +e
+  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "$mounted" ] && umount -l "$mounted" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+pictures=(NORMAL.DSS TITOL.DSS BANDERA.DSS)
+levelJ="10 10 10 10 0 1"
+
+bytes() { od -An -tu1 "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+names() { (cd "$1" && ls -A | tr '\n' ' ' | sed 's/ $//'); }
+game_folder() {
+  mkdir -p "$work/$1"
+  for p in "${pictures[@]}"; do cp "$build/$p" "$work/$1/"; done
+}
+
+exec 3< <(Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+xvfb_pid=$!
+read -r -t 10 number <&3 || fail "Xvfb did not start"
+export DISPLAY=":$number"
+
+# start FOLDER [ENV=VALUE...]: the game in the background, its window found.
+window=""
+start() {
+  local folder="$work/$1"
+  shift
+  (cd "$folder" && exec env "$@" "$game" 2>"$work/stderr") &
+  game_pid=$!
+  window=""
+  for _ in $(seq 100); do
+    window="$(xdotool search --onlyvisible --name '^Zandovelix$' 2>/dev/null | head -n1 || true)"
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window titled Zandovelix"
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  sleep 0.3
+}
+send() { xdotool key "$@"; sleep 0.4; }
+leave_by_menu() {
+  send space  # skips the title
+  sleep 0.6
+  send e
+}
+# The exit code once the game has ended (it is killed after 15 s).
+code=""
+wait_end() {
+  for _ in $(seq 150); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && { kill -9 "$game_pid"; fail "$1: the game did not end"; }
+  set +e
+  wait "$game_pid"
+  code=$?
+  set -e
+  game_pid=""
+}
+wait_mark() {
+  for _ in $(seq 100); do [ -e "$work/mark" ] && return; sleep 0.1; done
+  fail "$1: the write of NIVELL never began"
+}
+
+# A signal or a closed window while NIVELL is written at exit: the write is
+# finished and the game ends with code 0 (a kill ends it at once, with the
+# old NIVELL whole; the next exit leaves no other file).
+for fault in HUP QUIT KILL window; do
+  rm -rf "$work/held" "$work/mark"
+  game_folder held
+  printf '\x0f\x0c\x00\x1a\x00\x00' >"$work/held/NIVELL"  # custom 15 x 12, 26 mines
+  start held LD_PRELOAD="$shim" HOLD_MARK="$work/mark" HOLD_SECONDS=2
+  leave_by_menu
+  wait_mark "$fault"
+  if [ "$fault" = window ]; then "$destroy" "$window"; else kill -s "$fault" "$game_pid"; fi
+  wait_end "$fault"
+  [ "$(bytes "$work/held/NIVELL")" = "15 12 0 26 0 0" ] ||
+    fail "$fault while NIVELL was written: it holds '$(bytes "$work/held/NIVELL")'"
+  if [ "$fault" = KILL ]; then
+    [ "$code" -eq 137 ] || fail "KILL: exit code $code"
+    echo "KILL while NIVELL was written: NIVELL whole, the game ended at once"
+    start held
+    leave_by_menu
+    wait_end "after KILL"
+    [ "$code" -eq 0 ] || fail "after KILL: exit code $code"
+    [ "$(names "$work/held")" = "BANDERA.DSS NIVELL NORMAL.DSS TITOL.DSS" ] ||
+      fail "after KILL: the folder holds $(names "$work/held")"
+    echo "the next exit after the KILL: exit code 0, no other file left"
+    continue
+  else
+    [ "$code" -eq 0 ] || fail "$fault while NIVELL was written: exit code $code"
+  fi
+  ! grep -q "X Error" "$work/stderr" || fail "$fault: $(cat "$work/stderr")"
+  [ "$(names "$work/held")" = "BANDERA.DSS NIVELL NORMAL.DSS TITOL.DSS" ] ||
+    fail "$fault: the folder holds $(names "$work/held")"
+  echo "$fault while NIVELL was written: NIVELL whole, exit code $code"
+done
+
+# A NIVELL that links to a file elsewhere is replaced, never written through.
+game_folder linked
+echo precious >"$work/kept"
+ln -s "$work/kept" "$work/linked/NIVELL"
+start linked
+leave_by_menu
+wait_end "link"
+[ "$code" -eq 0 ] || fail "link: exit code $code"
+[ "$(cat "$work/kept")" = precious ] || fail "the link's target was written: $(bytes "$work/kept")"
+[ -f "$work/linked/NIVELL" ] && [ ! -L "$work/linked/NIVELL" ] || fail "NIVELL is still a link"
+[ "$(bytes "$work/linked/NIVELL")" = "$levelJ" ] || fail "NIVELL: $(bytes "$work/linked/NIVELL")"
+echo "a NIVELL link: replaced, its target kept"
+
+# A full disk: a NIVELL that cannot be written is not made at all.
+mkdir "$work/full"
+if mount -t tmpfs -o size=64k tmpfs "$work/full" 2>/dev/null; then
+  mounted="$work/full"
+  for p in "${pictures[@]}"; do cp "$build/$p" "$work/full/"; done
+  dd if=/dev/zero of="$work/full/filler" bs=1k 2>/dev/null || true
+  start full
+  leave_by_menu
+  wait_end "full disk"
+  [ "$code" -eq 0 ] || fail "full disk: exit code $code"
+  [ "$(names "$work/full")" = "BANDERA.DSS NORMAL.DSS TITOL.DSS filler" ] ||
+    fail "full disk: the folder holds $(names "$work/full")"
+  umount -l "$work/full" && mounted=""
+  echo "a full disk: no NIVELL made, exit code 0"
+else
+  echo "SKIP full disk: a small file system cannot be mounted here"
+fi
+
+# FIFOs in the saved files' place: nothing waits on them; the best-times
+# screen shows the defaults and the exit writes a real NIVELL.
+game_folder fifos
+for n in NIVELL COLORS ALTES; do mkfifo "$work/fifos/$n"; done
+start fifos
+send space
+sleep 0.6
+send b       # the best times
+sleep 0.5
+send space   # back to the title
+sleep 0.3
+send Escape  # and to the menu
+sleep 0.6
+send e
+wait_end "FIFOs"
+[ "$code" -eq 0 ] || fail "FIFOs: exit code $code"
+[ -p "$work/fifos/COLORS" ] && [ -p "$work/fifos/ALTES" ] || fail "a FIFO was replaced"
+[ "$(bytes "$work/fifos/NIVELL")" = "$levelJ" ] || fail "FIFO NIVELL: not replaced by the board"
+echo "FIFOs as saved files: passed over, exit code 0"
+
+# No window opens without every picture, however the start is made.
+expect_no_pictures() {
+  set +e
+  timeout 15 "$@"
+  code=$?
+  set -e
+}
+game_folder fifo_picture
+rm "$work/fifo_picture/NORMAL.DSS"
+mkfifo "$work/fifo_picture/NORMAL.DSS"
+(cd "$work/fifo_picture" && expect_no_pictures "$game" >/dev/null && [ "$code" -eq 3 ]) ||
+  fail "a FIFO NORMAL.DSS: exit code $code"
+mkdir "$work/no_pictures"
+(cd "$work/no_pictures" && expect_no_pictures "$game" >&- && [ "$code" -eq 3 ]) ||
+  fail "standard output closed, no pictures: exit code $code"
+echo "a FIFO picture and a closed standard output: exit code 3"
