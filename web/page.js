@@ -59,6 +59,7 @@ var Module = (function () {
   // ---- picture
   page.show = function (heap, pixels, width, height, firstRow, rowCount, frameHeight) {
     page.frameHeight = frameHeight;
+    page.heapBytes = heap.length;
     if (canvas.width !== width || canvas.height !== height) return;  // a resize is on its way
     var image = new ImageData(new Uint8ClampedArray(heap.buffer, pixels, width * height * 4), width, height);
     context.putImageData(image, 0, 0, 0, firstRow, width, rowCount);

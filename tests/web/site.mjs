@@ -14,13 +14,15 @@ const barHeight = 28;  // the page's bar under the canvas (page.css)
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
                 '.wasm': 'application/wasm' };
 
-// Serves the site; `bytes` counts what was sent.
+// Serves the site; `bytes` counts what was sent; names in `served.missing`
+// are not found.
 export async function serveSite() {
-  const served = { bytes: 0 };
+  const served = { bytes: 0, missing: new Set() };
   const server = createServer(async (request, response) => {
     let path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
     if (path.endsWith('/')) path += 'index.html';
     try {
+      if (served.missing.has(path.slice(1))) throw new Error('missing');
       const body = await readFile(join(siteDir, path));
       response.writeHead(200, { 'Content-Type': types[extname(path)] || 'application/octet-stream',
                                 'Cache-Control': 'no-store' });
