@@ -39,12 +39,17 @@ var Module = (function () {
     // Moves that nothing has read yet are replaced by the newest.
     if (event[0] === 1 && last && last[0] === 1) page.events[page.events.length - 1] = event;
     else page.events.push(event);
-    if (wakeUp) {
-      var resume = wakeUp;
-      wakeUp = null;
-      clearTimeout(wakeTimer);
-      resume();
-    }
+    // The game goes on once the handler is done, so that events dispatched
+    // together reach it together.
+    if (wakeUp) queueMicrotask(wake);
+  }
+
+  function wake() {
+    if (!wakeUp) return;
+    var resume = wakeUp;
+    wakeUp = null;
+    clearTimeout(wakeTimer);
+    resume();
   }
 
   page.waitForEvent = function (milliseconds, resume) {

@@ -1,6 +1,7 @@
 // A press and its release that reach the page in the same moment, with no
 // frame between them, still count as a click: the menu line clicked so
-// opens the level screen, for each of two quick clicks in a row.
+// opens the level screen, for each of two quick clicks in a row. Keys that
+// arrive at once fill the 15-key buffer, and the 16th rings the bell.
 import { serveSite, startBrowser, openEdition, settle, compareWithFrame, check, fail } from './site.mjs';
 
 const site = await serveSite();
@@ -18,6 +19,15 @@ function quickClick(page, x, y) {
   }, [x, y]);
 }
 
+// Dispatches `count` presses of a key that is no menu hotkey in one task.
+function keysAtOnce(page, count) {
+  return page.evaluate((n) => {
+    for (let i = 0; i < n; ++i) {
+      window.dispatchEvent(new KeyboardEvent('keydown', { key: 'x', code: 'KeyX', bubbles: true }));
+    }
+  }, count);
+}
+
 try {
   const player = await browser.newPlayer();
   const page = await openEdition(player, site.url, 'en');
@@ -33,6 +43,22 @@ try {
     check(differing === 0, `${round} quick click: ${differing} pixels differ from the level screen, first at ${first}`);
     await page.keyboard.press('c');  // a level: back to the title
     await page.waitForTimeout(500);
+  }
+
+  // The bell: counted where the backend rings it.
+  await page.keyboard.press('q');
+  await page.waitForTimeout(1000);
+  await page.evaluate(() => {
+    const ring = Module.page.beep;
+    Module.page.rings = 0;
+    Module.page.beep = () => { ++Module.page.rings; ring(); };
+  });
+  for (const [keys, rings] of [[15, 0], [16, 1], [18, 3]]) {
+    await page.evaluate(() => { Module.page.rings = 0; });
+    await keysAtOnce(page, keys);
+    await page.waitForTimeout(600);
+    const rang = await page.evaluate(() => Module.page.rings);
+    check(rang === rings, `${keys} keys at once rang the bell ${rang} times, not ${rings}`);
   }
   await player.close();
 } catch (e) {
