@@ -15,9 +15,12 @@
 #include "game_run.h"
 #include "lang/edition_profile.h"
 #include "lang/edition_select.h"
+#include "platform/graphics/graphics.h"
 #include "platform/machine.h"
 #include "platform/sdl/picture_scaler.h"
 #include "platform/sdl/window_geometry.h"
+#include "screen/image_files.h"
+#include "screen/playing_field.h"
 #include "store/record_bytes.h"
 #include "store/saved_files.h"
 
@@ -156,6 +159,24 @@ bool WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
   return std::fclose(f) == 0 && ok;
 }
 
+// The fourteen cell pictures as the playing field shows them (16 x 16 RGB
+// each, in tile order from the first number), drawn over the top row of the
+// field now on the screen, so a test can read a board off the canvas.
+bool WriteCellPictures(const fs::path& path) {
+  constexpr int kCell = 16, kTiles = 14;
+  SetBoardViewport();
+  for (int k = 0; k < kTiles; ++k) PutImage(kCell * k, 0, TileImages[TileNumber1 + k], kCopyPut);
+  const platform::ComposedFrame frame = platform::ComposeFrame();
+  std::vector<uint8_t> bytes;
+  for (int k = 0; k < kTiles; ++k) {
+    for (int y = 0; y < kCell; ++y) {
+      const uint8_t* row = frame.rgb + ((FieldTop + y) * frame.width + FieldLeft + kCell * k) * 3;
+      bytes.insert(bytes.end(), row, row + kCell * 3);
+    }
+  }
+  return WriteBytes(path, bytes);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -196,6 +217,7 @@ int main(int argc, char** argv) {
       frame = platform::ComposeFrame();
       file = prefix + ".rgba";
       ok = WriteBytes(out / file, CanvasPixels(frame)) && ok;
+      if (s.name == "custom_field") ok = WriteCellPictures(out / "cells.rgb") && ok;
     }
     if (fs::exists(playing / "NIVELL")) {
       settings = prefix + ".NIVELL";
