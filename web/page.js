@@ -75,19 +75,31 @@ var Module = (function () {
     document.title = title;
   };
 
+  // The canvas's size in device pixels: the browser's own count where it has
+  // one that agrees with the ratio (an emulated ratio may not reach it).
   function canvasSize(entry) {
-    var box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
-    if (box) return [box.inlineSize, box.blockSize];
     var ratio = window.devicePixelRatio || 1;
-    return [Math.round(entry.contentRect.width * ratio), Math.round(entry.contentRect.height * ratio)];
+    var size = [Math.round(entry.contentRect.width * ratio), Math.round(entry.contentRect.height * ratio)];
+    var box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+    if (box && Math.abs(box.inlineSize - size[0]) <= 1 && Math.abs(box.blockSize - size[1]) <= 1) {
+      return [box.inlineSize, box.blockSize];
+    }
+    return size;
   }
-  new ResizeObserver(function (entries) {
+  var sizes = new ResizeObserver(function (entries) {
     var size = canvasSize(entries[entries.length - 1]);
     if (size[0] === canvas.width && size[1] === canvas.height) return;
     canvas.width = size[0];
     canvas.height = size[1];
     push([5, size[0], size[1], 0]);
-  }).observe(canvas);
+  });
+  // Watching the device pixels also sees a change of devicePixelRatio (a zoom,
+  // another screen), where the page's size stays.
+  try {
+    sizes.observe(canvas, { box: 'device-pixel-content-box' });
+  } catch (e) {
+    sizes.observe(canvas);
+  }
 
   // ---- pointer
   var buttonsDown = [false, false, false];

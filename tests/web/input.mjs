@@ -2,6 +2,8 @@
 // frame between them, still count as a click: the menu line clicked so
 // opens the level screen, for each of two quick clicks in a row. Keys that
 // arrive at once fill the 15-key buffer, and the 16th rings the bell.
+// Alt+Enter takes the page to full screen and back; on a screen of two
+// device pixels per page pixel the canvas has twice the pixels.
 import { serveSite, startBrowser, openEdition, settle, compareWithFrame, check, fail } from './site.mjs';
 
 const site = await serveSite();
@@ -60,7 +62,21 @@ try {
     const rang = await page.evaluate(() => Module.page.rings);
     check(rang === rings, `${keys} keys at once rang the bell ${rang} times, not ${rings}`);
   }
+
+  // Alt+Enter: full screen and back.
+  await page.keyboard.press('Alt+Enter');
+  await page.waitForTimeout(500);
+  check(await page.evaluate(() => document.fullscreenElement !== null), 'Alt+Enter does not go full screen');
+  await page.keyboard.press('Alt+Enter');
+  await page.waitForTimeout(500);
+  check(await page.evaluate(() => document.fullscreenElement === null), 'Alt+Enter does not leave full screen');
   await player.close();
+
+  const sharp = await browser.newContext({ viewport: { width: 640, height: 508 }, deviceScaleFactor: 2 });
+  const fine = await openEdition(sharp, site.url, 'en');
+  const size = await fine.evaluate(() => [document.getElementById('screen').width, document.getElementById('screen').height]);
+  check(size[0] === 1280 && size[1] === 960, `the canvas at two device pixels a pixel has ${size}`);
+  await sharp.close();
 } catch (e) {
   fail(e.stack || String(e));
 } finally {
