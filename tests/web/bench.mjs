@@ -61,7 +61,7 @@ try {
       const pressed = performance.now();
       const presents = Module.page.presents;
       window.clickTimes = { pressed };
-      requestAnimationFrame((t) => { window.clickTimes.frame = t; window.clickTimes.drawnByFrame = Module.page.presents > presents; });
+      requestAnimationFrame(() => { window.clickTimes.frame = performance.now(); window.clickTimes.drawnByFrame = Module.page.presents > presents; });
       const look = () => {
         if (Module.page.presents > presents) window.clickTimes.drawn = performance.now();
         else setTimeout(look, 0);
