@@ -40,20 +40,16 @@ try {
   await settle(page);
   console.log(`main thread idle on the menu: ${(100 * await busyShare(page, cdp, 5000)).toFixed(3)}% of the wall time`);
 
-  // A game with the clock running: the level screen's first level, a reveal.
+  // A game on the level screen's first level.
   await page.keyboard.press('a');
   await page.waitForTimeout(500);
   await page.keyboard.press('q');
   await page.waitForTimeout(1000);
   await page.keyboard.press('p');
   await page.waitForTimeout(1000);
-  await page.mouse.click(320, 240);
-  await page.waitForTimeout(500);
-  console.log(`main thread in a game with the clock running: ${(100 * await busyShare(page, cdp, 5000)).toFixed(3)}% of the wall time`);
-
   // A press on a covered cell to the changed canvas, against the next
   // animation frame.
-  await page.mouse.move(240, 200);  // a covered cell
+  await page.mouse.move(320, 240);  // a cell of the untouched board
   await settle(page, 100);
   await page.evaluate(() => {
     const canvas = document.getElementById('screen');
@@ -70,12 +66,15 @@ try {
     }, { capture: true, once: true });
   });
   await page.mouse.down();
-  await page.mouse.up();
   await page.waitForFunction(() => window.clickTimes && window.clickTimes.drawn && window.clickTimes.frame);
   const t = await page.evaluate(() => window.clickTimes);
-  console.log(`press to changed canvas: ${(t.drawn - t.pressed).toFixed(2)} ms; ` +
+  console.log(`press to changed canvas: within ${(t.drawn - t.pressed).toFixed(2)} ms; ` +
               `${t.drawnByFrame ? 'drawn before' : 'not drawn by'} the next animation frame ` +
               `(${(t.frame - t.pressed).toFixed(2)} ms after the press)`);
+  await page.mouse.up();  // the reveal starts the clock
+  await page.waitForTimeout(500);
+
+  console.log(`main thread in a game with the clock running: ${(100 * await busyShare(page, cdp, 5000)).toFixed(3)}% of the wall time`);
 
   const memory = await page.evaluate(() => ({ heap: Module.page.heapBytes }));
   const js = await cdp.send('Runtime.getHeapUsage');
