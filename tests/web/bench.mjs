@@ -1,0 +1,88 @@
+// Figures of the page, printed (not a pass or fail): load to first picture,
+// main-thread time while idle on the menu and in a game with the clock
+// running, a click to the changed canvas, the bytes one edition transfers
+// and the memory it holds.
+import { serveSite, startBrowser, openEdition, settle, fail } from './site.mjs';
+
+const site = await serveSite();
+const browser = await startBrowser();
+
+// Main-thread busy time over `ms` of wall time, as a share.
+async function busyShare(page, cdp, ms) {
+  const taskTime = async () => (await cdp.send('Performance.getMetrics')).metrics
+    .find((m) => m.name === 'TaskDuration').value;
+  const before = await taskTime();
+  const start = Date.now();
+  await page.waitForTimeout(ms);
+  return (await taskTime() - before) / ((Date.now() - start) / 1000);
+}
+
+try {
+  const player = await browser.newPlayer();
+  const page = await player.newPage();
+  const cdp = await player.newCDPSession(page);
+  await cdp.send('Performance.enable');
+
+  const loads = [];
+  for (let i = 0; i < 5; ++i) {
+    site.bytes = 0;
+    await page.goto(site.url + 'game-en.html');
+    await page.waitForFunction(() => Module.page.presents > 0);
+    loads.push(await page.evaluate(() => Module.page.firstPicture));
+  }
+  const bytes = site.bytes;
+  loads.sort((a, b) => a - b);
+  console.log(`page load to first picture: ${loads[2].toFixed(1)} ms (median of 5, best ${loads[0].toFixed(1)} ms)`);
+  console.log(`transferred for one edition: ${(bytes / 1024).toFixed(1)} KiB`);
+
+  await page.keyboard.press('q');
+  await page.waitForTimeout(1000);
+  await settle(page);
+  console.log(`main thread idle on the menu: ${(100 * await busyShare(page, cdp, 5000)).toFixed(3)}% of the wall time`);
+
+  // A game on the level screen's first level.
+  await page.keyboard.press('a');
+  await page.waitForTimeout(500);
+  await page.keyboard.press('q');
+  await page.waitForTimeout(1000);
+  await page.keyboard.press('p');
+  await page.waitForTimeout(1000);
+  // A press on a covered cell to the changed canvas, against the next
+  // animation frame.
+  await page.mouse.move(320, 240);  // a cell of the untouched board
+  await settle(page, 100);
+  await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    canvas.addEventListener('mousedown', () => {
+      const pressed = performance.now();
+      const presents = Module.page.presents;
+      window.clickTimes = { pressed };
+      requestAnimationFrame(() => { window.clickTimes.frame = performance.now(); window.clickTimes.drawnByFrame = Module.page.presents > presents; });
+      const look = () => {
+        if (Module.page.presents > presents) window.clickTimes.drawn = performance.now();
+        else setTimeout(look, 0);
+      };
+      queueMicrotask(look);
+    }, { capture: true, once: true });
+  });
+  await page.mouse.down();
+  await page.waitForFunction(() => window.clickTimes && window.clickTimes.drawn && window.clickTimes.frame);
+  const t = await page.evaluate(() => window.clickTimes);
+  console.log(`press to changed canvas: within ${(t.drawn - t.pressed).toFixed(2)} ms; ` +
+              `${t.drawnByFrame ? 'drawn before' : 'not drawn by'} the next animation frame ` +
+              `(${(t.frame - t.pressed).toFixed(2)} ms after the press)`);
+  await page.mouse.up();  // the reveal starts the clock
+  await page.waitForTimeout(500);
+
+  console.log(`main thread in a game with the clock running: ${(100 * await busyShare(page, cdp, 5000)).toFixed(3)}% of the wall time`);
+
+  const memory = await page.evaluate(() => ({ heap: Module.page.heapBytes }));
+  const js = await cdp.send('Runtime.getHeapUsage');
+  console.log(`memory: wasm heap ${(memory.heap / 1048576).toFixed(1)} MiB, JS heap ${(js.usedSize / 1048576).toFixed(1)} MiB used`);
+  await player.close();
+} catch (e) {
+  fail(e.stack || String(e));
+} finally {
+  await browser.close();
+  await site.close();
+}

@@ -1,0 +1,85 @@
+// A press and its release that reach the page in the same moment, with no
+// frame between them, still count as a click: the menu line clicked so
+// opens the level screen, for each of two quick clicks in a row. Keys that
+// arrive at once fill the 15-key buffer, and the 16th rings the bell.
+// Alt+Enter takes the page to full screen and back; on a screen of two
+// device pixels per page pixel the canvas has twice the pixels.
+import { serveSite, startBrowser, openEdition, settle, compareWithFrame, check, fail } from './site.mjs';
+
+const site = await serveSite();
+const browser = await startBrowser();
+
+// Dispatches press and release in one task of the page, as a fast hand or a
+// busy machine delivers them.
+function quickClick(page, x, y) {
+  return page.evaluate(([cx, cy]) => {
+    const canvas = document.getElementById('screen');
+    const r = canvas.getBoundingClientRect();
+    const at = { clientX: r.left + cx, clientY: r.top + cy, button: 0, bubbles: true };
+    canvas.dispatchEvent(new MouseEvent('mousedown', { ...at, buttons: 1 }));
+    window.dispatchEvent(new MouseEvent('mouseup', { ...at, buttons: 0 }));
+  }, [x, y]);
+}
+
+// Dispatches `count` presses of a key that is no menu hotkey in one task.
+function keysAtOnce(page, count) {
+  return page.evaluate((n) => {
+    for (let i = 0; i < n; ++i) {
+      window.dispatchEvent(new KeyboardEvent('keydown', { key: 'x', code: 'KeyX', bubbles: true }));
+    }
+  }, count);
+}
+
+try {
+  const player = await browser.newPlayer();
+  const page = await openEdition(player, site.url, 'en');
+  for (const round of ['first', 'second']) {
+    await page.keyboard.press('q');  // skips the title
+    await page.waitForTimeout(1000);
+    await quickClick(page, 200, 300);  // the menu's second line
+    await page.waitForTimeout(500);
+    // Back where the pointer started, the level screen is the scripted one.
+    await page.mouse.move(320, 240);
+    await settle(page);
+    const { differing, first } = await compareWithFrame(page, 'en_levels.rgba');
+    check(differing === 0, `${round} quick click: ${differing} pixels differ from the level screen, first at ${first}`);
+    await page.keyboard.press('c');  // a level: back to the title
+    await page.waitForTimeout(500);
+  }
+
+  // The bell: counted where the backend rings it.
+  await page.keyboard.press('q');
+  await page.waitForTimeout(1000);
+  await page.evaluate(() => {
+    const ring = Module.page.beep;
+    Module.page.rings = 0;
+    Module.page.beep = () => { ++Module.page.rings; ring(); };
+  });
+  for (const [keys, rings] of [[15, 0], [16, 1], [18, 3]]) {
+    await page.evaluate(() => { Module.page.rings = 0; });
+    await keysAtOnce(page, keys);
+    await page.waitForTimeout(600);
+    const rang = await page.evaluate(() => Module.page.rings);
+    check(rang === rings, `${keys} keys at once rang the bell ${rang} times, not ${rings}`);
+  }
+
+  // Alt+Enter: full screen and back.
+  await page.keyboard.press('Alt+Enter');
+  await page.waitForTimeout(500);
+  check(await page.evaluate(() => document.fullscreenElement !== null), 'Alt+Enter does not go full screen');
+  await page.keyboard.press('Alt+Enter');
+  await page.waitForTimeout(500);
+  check(await page.evaluate(() => document.fullscreenElement === null), 'Alt+Enter does not leave full screen');
+  await player.close();
+
+  const sharp = await browser.newContext({ viewport: { width: 640, height: 508 }, deviceScaleFactor: 2 });
+  const fine = await openEdition(sharp, site.url, 'en');
+  const size = await fine.evaluate(() => [document.getElementById('screen').width, document.getElementById('screen').height]);
+  check(size[0] === 1280 && size[1] === 960, `the canvas at two device pixels a pixel has ${size}`);
+  await sharp.close();
+} catch (e) {
+  fail(e.stack || String(e));
+} finally {
+  await browser.close();
+  await site.close();
+}

@@ -1,0 +1,148 @@
+// What the browser tests share: the site served on 127.0.0.1 from this
+// process, headless chromium from the system, and the steps of a scene
+// played by real pointer and key events.
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, normalize } from 'node:path';
+import { chromium } from 'playwright-core';
+
+export const [siteDir, referenceDir, chromiumPath] = process.argv.slice(2);
+export const canvasWidth = 640;
+export const canvasHeight = 480;
+const barHeight = 28;  // the page's bar under the canvas (page.css)
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+                '.wasm': 'application/wasm' };
+
+// Serves the site; `bytes` counts what was sent; names in `served.missing`
+// are not found.
+export async function serveSite() {
+  const served = { bytes: 0, missing: new Set() };
+  const server = createServer(async (request, response) => {
+    let path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    if (path.endsWith('/')) path += 'index.html';
+    try {
+      if (served.missing.has(path.slice(1))) throw new Error('missing');
+      const body = await readFile(join(siteDir, path));
+      response.writeHead(200, { 'Content-Type': types[extname(path)] || 'application/octet-stream',
+                                'Cache-Control': 'no-store' });
+      served.bytes += body.length;
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  served.url = `http://127.0.0.1:${server.address().port}/`;
+  served.close = () => new Promise((done) => server.close(done));
+  return served;
+}
+
+// Headless chromium; each context has storage of its own, as a new player.
+export async function startBrowser() {
+  const browser = await chromium.launch({
+    executablePath: chromiumPath,
+    headless: true,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
+  });
+  browser.newPlayer = () => browser.newContext({
+    viewport: { width: canvasWidth, height: canvasHeight + barHeight },
+    deviceScaleFactor: 1,
+  });
+  return browser;
+}
+
+export function fail(text) {
+  console.error('FAIL: ' + text);
+  process.exitCode = 1;
+}
+
+export function check(condition, text) {
+  if (!condition) fail(text);
+  return condition;
+}
+
+// Opens an edition's page and waits for the game's first picture.
+export async function openEdition(context, url, edition) {
+  const page = context.pages()[0] || (await context.newPage());
+  page.on('pageerror', (e) => fail(`${edition}: page error ${e.message}`));
+  await page.goto(`${url}game-${edition}.html`);
+  await page.waitForFunction(() => Module.page.presents > 0, null, { timeout: 20000 });
+  return page;
+}
+
+// Waits until the canvas has not changed for a while.
+export async function settle(page, quietMs = 400) {
+  let last = -1;
+  for (let tries = 0; tries < 100; ++tries) {
+    const now = await page.evaluate(() => Module.page.presents);
+    if (now === last) return;
+    last = now;
+    await page.waitForTimeout(quietMs);
+  }
+  throw new Error('the canvas never came to rest');
+}
+
+const keyNames = { 8: 'Backspace', 9: 'Tab', 13: 'Enter', 27: 'Escape', 32: 'Space' };
+const buttonNames = ['left', 'right', 'middle'];
+
+// A mode pixel's centre on the 640 x 480 canvas.
+export function canvasPoint(x, y, modeHeight) {
+  return [x + 0.5, Math.floor((y + 0.5) * canvasHeight / modeHeight) + 0.5];
+}
+
+// Plays a scene's steps as a player would, pausing as the scene says.
+export async function playSteps(page, steps, modeHeightAt) {
+  for (const step of steps) {
+    if ('key' in step) {
+      await page.keyboard.press(keyNames[step.key] || String.fromCharCode(step.key));
+      await page.waitForTimeout(step.then);
+    } else if ('type' in step) {
+      for (const ch of step.type) {
+        await page.keyboard.press(ch);
+        await page.waitForTimeout(step.gap);
+      }
+    } else if ('click' in step) {
+      const [x, y, button] = step.click;
+      const [cx, cy] = canvasPoint(x, y, await modeHeightAt());
+      await page.mouse.move(cx, cy);
+      await page.mouse.down({ button: buttonNames[button] });
+      await page.waitForTimeout(80);
+      await page.mouse.up({ button: buttonNames[button] });
+      await page.waitForTimeout(step.then);
+    }
+  }
+}
+
+// The canvas's pixels, red, green, blue, alpha, as read back at 1:1.
+export async function canvasPixels(page) {
+  const bytes = await page.evaluate(() => {
+    const c = document.getElementById('screen');
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let s = '';
+    for (let i = 0; i < data.length; i += 8192) s += String.fromCharCode.apply(null, data.subarray(i, i + 8192));
+    return btoa(s);
+  });
+  return Buffer.from(bytes, 'base64');
+}
+
+export async function loadReference(name) {
+  return JSON.parse(await readFile(join(referenceDir, name), 'utf8'));
+}
+
+// How many pixels differ from the reference frame; where the first is.
+export async function compareWithFrame(page, file) {
+  const expected = await readFile(join(referenceDir, file));
+  const seen = await canvasPixels(page);
+  if (seen.length !== expected.length) return { differing: -1, first: 'size ' + seen.length };
+  let differing = 0;
+  let first = '';
+  for (let i = 0; i < expected.length; i += 4) {
+    if (seen[i] !== expected[i] || seen[i + 1] !== expected[i + 1] || seen[i + 2] !== expected[i + 2]) {
+      if (differing++ === 0) first = `(${(i / 4) % canvasWidth}, ${Math.floor(i / 4 / canvasWidth)})`;
+    }
+  }
+  return { differing, first };
+}

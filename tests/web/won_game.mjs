@@ -1,0 +1,194 @@
+// A won ranked game, played by pointer on the smallest level and read off
+// the canvas cell by cell: the new record takes a name typed with accented
+// letters, which lands in ALTES in code page 437, in stored form. IndexedDB
+// takes ALTES only once the program has closed it, and keeps it over a
+// reload.
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { serveSite, startBrowser, openEdition, settle, canvasPixels, referenceDir, check, fail } from './site.mjs';
+
+const columns = 10, rows = 10, mines = 10;  // level J
+const left = 320 - 8 * columns, top = 251 - 8 * rows;
+const tileNames = ['1', '2', '3', '4', '5', '6', '7', '8', 'mine', 'exploded', 'flag', 'wrong flag', 'covered', 'empty'];
+const cellPictures = await readFile(join(referenceDir, 'cells.rgb'));
+const typedName = 'Jörg Ñúñez';
+const storedName = [0x4a, 0x94, 0x72, 0x67, 0x20, 0xa5, 0xa3, 0xa4, 0x65, 0x7a];  // code page 437
+
+// What each cell shows: a tile's name, or '?' for a picture no tile has.
+function readBoard(pixels) {
+  const board = [];
+  for (let r = 0; r < rows; ++r) {
+    board.push([]);
+    for (let c = 0; c < columns; ++c) {
+      let shown = '?';
+      for (let t = 0; t < tileNames.length && shown === '?'; ++t) {
+        let same = true;
+        for (let y = 0; y < 16 && same; ++y) {
+          for (let x = 0; x < 16 && same; ++x) {
+            const p = ((top + 16 * r + y) * 640 + left + 16 * c + x) * 4;
+            const q = ((t * 16 + y) * 16 + x) * 3;
+            same = pixels[p] === cellPictures[q] && pixels[p + 1] === cellPictures[q + 1] &&
+                   pixels[p + 2] === cellPictures[q + 2];
+          }
+        }
+        if (same) shown = tileNames[t];
+      }
+      board[r].push(shown);
+    }
+  }
+  return board;
+}
+
+function neighbours(c, r) {
+  const list = [];
+  for (let dr = -1; dr <= 1; ++dr) {
+    for (let dc = -1; dc <= 1; ++dc) {
+      const cc = c + dc, rr = r + dr;
+      if ((dc || dr) && cc >= 0 && cc < columns && rr >= 0 && rr < rows) list.push([cc, rr]);
+    }
+  }
+  return list;
+}
+
+// Cells surely free of mines, from single numbers and pairs of numbers;
+// `known` collects the cells surely mined.
+function safeCells(board, known) {
+  const key = ([c, r]) => `${c},${r}`;
+  const constraints = [];
+  for (let r = 0; r < rows; ++r) {
+    for (let c = 0; c < columns; ++c) {
+      const n = Number(board[r][c]);
+      if (!(n >= 1)) continue;
+      const hidden = neighbours(c, r).filter(([cc, rr]) => board[rr][cc] === 'covered');
+      const unknown = hidden.filter((p) => !known.has(key(p)));
+      const left = n - (hidden.length - unknown.length);
+      if (unknown.length) constraints.push({ cells: unknown.map(key), left });
+    }
+  }
+  const safe = new Set();
+  let changed = true;
+  while (changed) {
+    changed = false;
+    for (const k of constraints) {
+      k.cells = k.cells.filter((p) => !known.has(p) || ((k.left -= 1), false)).filter((p) => !safe.has(p));
+      if (k.left === 0) k.cells.forEach((p) => safe.add(p));
+      else if (k.left === k.cells.length) k.cells.forEach((p) => { if (!known.has(p)) { known.add(p); changed = true; } });
+      if (k.left === 0 && k.cells.length) { k.cells = []; changed = true; }
+    }
+    // A number whose cells hold another's: the rest holds the difference.
+    for (const a of constraints) {
+      for (const b of constraints) {
+        if (a === b || !a.cells.length || a.cells.length >= b.cells.length) continue;
+        if (!a.cells.every((p) => b.cells.includes(p))) continue;
+        const rest = b.cells.filter((p) => !a.cells.includes(p));
+        if (b.left === a.left) rest.forEach((p) => { if (!safe.has(p)) { safe.add(p); changed = true; } });
+        else if (b.left - a.left === rest.length) rest.forEach((p) => { if (!known.has(p)) { known.add(p); changed = true; } });
+      }
+    }
+  }
+  return [...safe].map((p) => p.split(',').map(Number));
+}
+
+// ALTES as IndexedDB holds it, or null.
+function storedAltes(page) {
+  return page.evaluate(() => new Promise((done) => {
+    const open = indexedDB.open('/saved');
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) return done(null);
+      const get = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA').get('/saved/ALTES');
+      // The bytes, whichever typed array holds them.
+      const bytes = (c) => Array.from(new Uint8Array(c.buffer, c.byteOffset, c.byteLength));
+      get.onsuccess = () => done(get.result ? bytes(get.result.contents) : null);
+      get.onerror = () => done(null);
+    };
+    open.onerror = () => done(null);
+  }));
+}
+
+async function clickCell(page, c, r) {
+  await page.mouse.move(left + 16 * c + 8, top + 16 * r + 8);
+  await page.mouse.down();
+  await page.mouse.up();
+}
+
+// One game from the menu; true when it is won.
+async function playOnce(page) {
+  await page.keyboard.press('q');
+  await page.waitForTimeout(1000);
+  await page.keyboard.press('s');
+  await page.waitForTimeout(500);
+  await page.keyboard.press('j');
+  await page.waitForTimeout(500);
+  await page.keyboard.press('q');
+  await page.waitForTimeout(1000);
+  await page.keyboard.press('p');
+  await page.waitForTimeout(1000);
+  await clickCell(page, 5, 5);
+  const known = new Set();
+  for (let moves = 0; moves < 200; ++moves) {
+    await page.mouse.move(20, 20);  // the pointer off the board
+    await settle(page, 250);
+    const board = readBoard(await canvasPixels(page));
+    const flat = board.flat();
+    if (flat.includes('mine') || flat.includes('exploded')) return false;
+    // A box over the board with no mine shown: the game is won.
+    if (flat.includes('?')) return true;
+    const covered = flat.filter((s) => s === 'covered').length;
+    if (covered === mines) return true;
+    let safe = safeCells(board, known);
+    if (!safe.length) {
+      // Nothing is sure: a guess among the cells not known to be mined.
+      const open = [];
+      board.forEach((row, r) => row.forEach((s, c) => { if (s === 'covered' && !known.has(`${c},${r}`)) open.push([c, r]); }));
+      safe = [open[Math.floor(Math.random() * open.length)]];
+    }
+    for (const [c, r] of safe) await clickCell(page, c, r);
+  }
+  return false;
+}
+
+const site = await serveSite();
+const browser = await startBrowser();
+try {
+  let won = false;
+  for (let attempt = 0; attempt < 8 && !won; ++attempt) {
+    const player = await browser.newPlayer();
+    const page = await openEdition(player, site.url, 'en');
+    won = await playOnce(page);
+    if (!won) { await player.close(); continue; }
+    // The new record: the name typed through the keys a layout with these
+    // letters sends (as dead keys and AltGr deliver them too).
+    await page.waitForTimeout(1500);
+    const cdp = await player.newCDPSession(page);
+    for (const ch of typedName) {
+      await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: ch, text: ch, unmodifiedText: ch });
+      await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ch });
+      await page.waitForTimeout(60);
+    }
+    await page.keyboard.press('Enter');
+    await settle(page);  // the best times, with the file still open
+    check((await storedAltes(page)) === null, 'IndexedDB holds ALTES while the program still writes it');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => Module.page.syncs > 0, null, { timeout: 10000 });
+    const altes = await page.evaluate(() => Array.from(Module.FS.readFile('/saved/ALTES')));
+    check(JSON.stringify(await storedAltes(page)) === JSON.stringify(altes), 'IndexedDB holds another ALTES');
+    await page.reload();
+    await page.waitForFunction(() => Module.page.presents > 0);
+    check(JSON.stringify(await page.evaluate(() => Array.from(Module.FS.readFile('/saved/ALTES')))) ===
+          JSON.stringify(altes), 'ALTES after a reload is not the one written');
+    const entry = altes.slice(9 * 51, 10 * 51);
+    const time = entry[0] | (entry[1] << 8);
+    const name = entry.slice(3, 3 + entry[2]).map((b) => ~b & 0xff);
+    check(time > 0 && time < 9999, `level J's record time ${time}`);
+    check(JSON.stringify(name) === JSON.stringify(storedName), `level J's record holder is ${name}`);
+    console.log(`won level J in ${time} s on attempt ${attempt + 1}; the record holds the typed name`);
+    await player.close();
+  }
+  check(won, 'no game of level J was won in eight attempts');
+} catch (e) {
+  fail(e.stack || String(e));
+} finally {
+  await browser.close();
+  await site.close();
+}
