@@ -22,6 +22,10 @@ constexpr uint64_t kNanosPerSecond = 1000000000ull;
 constexpr int kSmallestWindowWidth = 160;
 constexpr int kSmallestWindowHeight = 120;
 constexpr uint64_t kPumpIntervalNanos = 250000;  // 0.25 ms
+// Of SDL's renderers, the one that costs least memory under Wayland (measured:
+// OpenGL ES 2 about 100 MB resident, desktop OpenGL 104 MB); SDL tries the
+// others when it is missing.
+constexpr const char* kWaylandRenderer = "opengles2";
 
 uint64_t ClockNanos(clockid_t clock) {
   timespec ts{};
@@ -38,14 +42,23 @@ bool IsRgb32(const SDL_PixelFormat* f) {
 // The game needs a desktop to show its window on. Left to itself, SDL falls
 // back to its offscreen driver where there is none and draws nowhere, so only
 // the desktop's own drivers are tried, unless the user names one.
+// Where both are there (a Wayland session with XWayland), X11 comes first: its
+// plain framebuffer is shared memory the server reads, with no renderer.
+// Wayland alone has no plain framebuffer in SDL, so there the window's pixels
+// go through one of SDL's renderers (a texture), or no window would show.
 bool StartDesktopVideo() {
   if (!std::getenv("SDL_VIDEODRIVER")) {
     const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
     const bool x11 = std::getenv("DISPLAY") != nullptr;
     if (!wayland && !x11) return false;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "wayland,x11" : "x11");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11,wayland" : "wayland");
   }
-  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::strcmp(driver, "x11") != 0) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, kWaylandRenderer);
+  }
+  return true;
 }
 
 int WindowScaleForDesktop() {
@@ -262,6 +275,7 @@ bool SdlBackend::PollEvents(InputQueue& queue) {
   // the display connection once per burst is enough and spares the system
   // calls that would make up most of an idle game's processor time.
   if (now - lastPump_ >= kPumpIntervalNanos) {
+    PowerOffWhenWindowGone();
     SDL_PumpEvents();
     lastPump_ = now;
   }
@@ -271,10 +285,16 @@ bool SdlBackend::PollEvents(InputQueue& queue) {
 bool SdlBackend::TakeEvents(InputQueue& queue) {
   const DrainResult r = DrainSdlEvents(queue, view_);
   if (r.hidden) x11_.CheckWindow();
-  // A window another program took away ends the game like the close button.
-  if (x11_.WindowGone()) PowerOff();
+  PowerOffWhenWindowGone();
   ApplyDrain(r.showAgain, r.fullscreenToggles, r.pointerOverPicture);
   return r.taken > 0;
+}
+
+// A window another program took away, or a display connection that failed,
+// ends the game like the close button; checked before SDL reads the
+// connection again.
+void SdlBackend::PowerOffWhenWindowGone() {
+  if (x11_.WindowGone()) PowerOff();
 }
 
 bool SdlBackend::WaitEvents(InputQueue& queue, uint64_t deadlineNanos) {
@@ -289,6 +309,7 @@ bool SdlBackend::WaitEvents(InputQueue& queue, uint64_t deadlineNanos) {
       now < deadlineNanos
           ? static_cast<int>(std::min<uint64_t>((deadlineNanos - now + 999999) / 1000000, INT_MAX))
           : 0;
+  PowerOffWhenWindowGone();
   if (x11_.Attached()) {
     const bool queued =
         SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;

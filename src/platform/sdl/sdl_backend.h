@@ -69,6 +69,7 @@ class SdlBackend final : public Backend {
   void ApplyDrain(bool showAgain, int fullscreenToggles, int pointerOverPicture);
   void SetCursorShown(bool shown);
   bool TakeEvents(InputQueue& queue);  // whether SDL had any event
+  void PowerOffWhenWindowGone();
   void ShutDown();
 
   VideoStart video_ = VideoStart::kNotTried;
