@@ -61,6 +61,22 @@ bool StartDesktopVideo() {
   return true;
 }
 
+// The desktop icon's picture, so that the window shows what the launcher does.
+constexpr int kWindowIconSide = 64;
+constexpr uint32_t kWindowIcon[] = {
+#include "window_icon.inc"
+};
+static_assert(sizeof kWindowIcon == kWindowIconSide * kWindowIconSide * sizeof(uint32_t));
+
+void SetWindowIcon(SDL_Window* window) {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint32_t*>(kWindowIcon), kWindowIconSide, kWindowIconSide, 32, kWindowIconSide * 4,
+      SDL_PIXELFORMAT_XRGB8888);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 int WindowScaleForDesktop() {
   SDL_DisplayMode desktop{};
   if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return 1;
@@ -112,6 +128,7 @@ void SdlBackend::OpenScreen(const char* title) {
                        kPictureUnitsWide * scale, kPictureUnitsHigh * scale, SDL_WINDOW_RESIZABLE);
   if (!window_) return;
   SDL_SetWindowMinimumSize(window_, kSmallestWindowWidth, kSmallestWindowHeight);
+  SetWindowIcon(window_);
   SDL_GetWindowSize(window_, &view_.width, &view_.height);
   x11_.Attach(window_);
   cursorShown_ = true;
