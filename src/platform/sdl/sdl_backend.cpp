@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -362,6 +363,16 @@ bool SdlBackend::CanAllocate(size_t bytes) {
   const bool ok = block != nullptr;
   std::free(block);
   return ok;
+}
+
+void SdlBackend::ShowFatalMessage(const char* utf8Title, const char* utf8Text) {
+  // Only where the window could have opened: the desktop is there.
+  if (video_ != VideoStart::kReady) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, utf8Title, utf8Text, nullptr);
+}
+
+bool SdlBackend::StdoutIsTerminal() {
+  return isatty(STDOUT_FILENO) == 1;
 }
 
 void SdlBackend::Exit(int code) {

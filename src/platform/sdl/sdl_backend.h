@@ -50,6 +50,8 @@ class SdlBackend final : public Backend {
   void WriteStdout(const char* utf8, size_t size) override;
   void Beep() override { beep_.Ring(NowNanos()); }
   bool CanAllocate(size_t bytes) override;
+  void ShowFatalMessage(const char* utf8Title, const char* utf8Text) override;
+  bool StdoutIsTerminal() override;
   [[noreturn]] void Exit(int code) override;
 
   // Readings for tests and benchmarks.
