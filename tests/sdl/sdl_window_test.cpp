@@ -380,6 +380,38 @@ TEST_F(SdlWindow, AltEnterTogglesFullscreenAndIsKeptFromTheGame) {
   EXPECT_FALSE(sdl_->Fullscreen());
 }
 
+// With no window manager nothing grants the fullscreen request: the window
+// keeps its 640 x 480 though SDL takes the desktop's size. The picture stays
+// whole in the window and clicks map through it.
+TEST_F(SdlWindow, FullscreenThatNobodyGrantsKeepsThePictureWholeInTheWindow) {
+  platform::VideoState& v = platform::Video();
+  for (int c = 0; c < 3; ++c) v.dac[v.palette[7]][c] = 43;
+  FillAndPresent(7, 7);
+  PointAtWindow();
+  ASSERT_TRUE(Xdotool("key alt+Return z"));
+  EXPECT_EQ(KeysUpTo('z'), std::vector<int>{'z'});
+  ASSERT_TRUE(sdl_->Fullscreen());
+  const Rgb grey{174, 174, 174};
+  int wrong = -1;
+  PollUntil([&] {
+    MouseButtons();
+    const Shot s = TakeShot(x_, window_);
+    if (s.width != 640 || s.height != 480) return false;
+    wrong = 0;
+    for (int y = 0; y < s.height; ++y) {
+      for (int x = 0; x < s.width; ++x) wrong += s.At(x, y) != grey;
+    }
+    return wrong == 0;
+  });
+  EXPECT_EQ(wrong, 0) << "pixels of the 640 x 480 window that do not show the picture";
+
+  ASSERT_TRUE(Xdotool("mousemove --window " + id_ + " 100 400 click 1"));
+  int16_t x = -1, y = -1;
+  ASSERT_TRUE(PollUntil([&] { return MouseRead(x, y) == 1; }));
+  EXPECT_EQ(x, 100);
+  EXPECT_EQ(y, 400);
+}
+
 TEST_F(SdlWindow, AResizedWindowKeepsThePictureCentredBetweenBlackBars) {
   platform::VideoState& v = platform::Video();
   for (int c = 0; c < 3; ++c) v.dac[v.palette[7]][c] = 43;

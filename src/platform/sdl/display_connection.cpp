@@ -74,6 +74,15 @@ void DisplayConnection::CheckWindow() {
   XGetWindowAttributes(d, g_watched.id, &ignored);
 }
 
+bool DisplayConnection::WindowSize(int& width, int& height) {
+  if (!display_ || g_watched.gone) return false;
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(static_cast<Display*>(display_), g_watched.id, &a)) return false;
+  width = a.width;
+  height = a.height;
+  return width > 0 && height > 0;
+}
+
 bool DisplayConnection::WindowGone() const {
   // A Wayland connection that failed (the compositor ended or cut it) stays
   // failed; reading it again makes SDL's decorations library spin forever.

@@ -24,6 +24,10 @@ class DisplayConnection {
   // pass. True when input is waiting to be pumped.
   bool WaitForInput(int timeoutMs);
 
+  // The window's size as the X server has it (a round trip). SDL takes a
+  // fullscreen request as granted, but with no window manager nothing
+  // resizes the window.
+  bool WindowSize(int& width, int& height);
   // Asks the server whether the window still exists (a round trip: only
   // for when it has been hidden).
   void CheckWindow();

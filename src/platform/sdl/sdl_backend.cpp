@@ -190,20 +190,38 @@ bool SdlBackend::DrawInto(SDL_Surface* surface, int firstRow, int lastRow, Surfa
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
   Surface32 target;
   target.pixels = static_cast<uint32_t*>(surface->pixels);
-  target.width = surface->w;
-  target.height = surface->h;
+  VisibleSize(surface, target.width, target.height);
   target.pitchPixels = surface->pitch / 4;
-  const PictureRect picture = PictureRectIn(surface->w, surface->h);
+  const PictureRect picture = PictureRectIn(target.width, target.height);
   const uint8_t* rgb = lastFrame_.empty() ? nullptr : lastFrame_.data();
   if (firstRow < 0) {
     scaler_.Draw(rgb, lastWidth_, lastHeight_, target, picture, layout);
-    drawn = SurfaceRows{0, surface->h};
+    drawn = SurfaceRows{0, target.height};
   } else {
     drawn =
         scaler_.DrawRows(rgb, lastWidth_, lastHeight_, target, picture, layout, firstRow, lastRow);
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   return true;
+}
+
+// The part of the window surface that shows: all of it, unless the window is
+// smaller than SDL believes (a fullscreen request nobody granted).
+void SdlBackend::VisibleSize(const SDL_Surface* surface, int& width, int& height) const {
+  width = surface->w;
+  height = surface->h;
+  if (view_.width > 0 && view_.height > 0) {
+    width = std::min(width, view_.width);
+    height = std::min(height, view_.height);
+  }
+}
+
+void SdlBackend::FitViewToWindow() {
+  int width = 0;
+  int height = 0;
+  if (!x11_.WindowSize(width, height)) return;
+  view_.width = width;
+  view_.height = height;
 }
 
 void SdlBackend::ShowLastFrame() {
@@ -225,22 +243,23 @@ void SdlBackend::ShowLastFrame() {
     if (!convert_ || !DrawInto(convert_, -1, -1, drawn)) return;
     SDL_BlitSurface(convert_, nullptr, surface, nullptr);
   }
-  drawnWidth_ = surface->w;
-  drawnHeight_ = surface->h;
+  VisibleSize(surface, drawnWidth_, drawnHeight_);
   SDL_UpdateWindowSurface(window_);
 }
 
 void SdlBackend::ShowRows(int firstRow, int lastRow) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   // A surface SDL made anew (the window changed size) holds nothing yet.
-  if (!surface || !IsRgb32(surface->format) || surface->w != drawnWidth_ ||
-      surface->h != drawnHeight_) {
+  int width = 0;
+  int height = 0;
+  if (surface) VisibleSize(surface, width, height);
+  if (!surface || !IsRgb32(surface->format) || width != drawnWidth_ || height != drawnHeight_) {
     ShowLastFrame();
     return;
   }
   SurfaceRows drawn;
   if (!DrawInto(surface, firstRow, lastRow, drawn) || drawn.count == 0) return;
-  const SDL_Rect band{0, drawn.first, surface->w, drawn.count};
+  const SDL_Rect band{0, drawn.first, width, drawn.count};
   SDL_UpdateWindowSurfaceRects(window_, &band, 1);
 }
 
@@ -257,7 +276,11 @@ void SdlBackend::ApplyDrain(bool showAgain, int fullscreenToggles, int pointerOv
   }
   // The host's arrow stays off the picture, where the game draws its own.
   if (pointerOverPicture >= 0) SetCursorShown(pointerOverPicture == 0);
-  if (showAgain) ShowLastFrame();
+  // SDL reports the size it asked for; the window may have another.
+  if (showAgain) {
+    FitViewToWindow();
+    ShowLastFrame();
+  }
 }
 
 bool SdlBackend::Fullscreen() const {

@@ -70,6 +70,8 @@ class SdlBackend final : public Backend {
   bool DrawInto(SDL_Surface* surface, int firstRow, int lastRow, SurfaceRows& drawn);
   void ApplyDrain(bool showAgain, int fullscreenToggles, int pointerOverPicture);
   void SetCursorShown(bool shown);
+  void VisibleSize(const SDL_Surface* surface, int& width, int& height) const;
+  void FitViewToWindow();              // the view's size from the X server's window
   bool TakeEvents(InputQueue& queue);  // whether SDL had any event
   void PowerOffWhenWindowGone();
   void ShutDown();
