@@ -83,6 +83,13 @@ bool DisplayConnection::WindowSize(int& width, int& height) {
   return width > 0 && height > 0;
 }
 
+void DisplayConnection::PaintBackgroundBlack() {
+  if (!display_) return;
+  Display* d = static_cast<Display*>(display_);
+  XSetWindowBackground(d, g_watched.id, BlackPixel(d, DefaultScreen(d)));
+  XClearWindow(d, g_watched.id);
+}
+
 bool DisplayConnection::WindowGone() const {
   // A Wayland connection that failed (the compositor ended or cut it) stays
   // failed; reading it again makes SDL's decorations library spin forever.

@@ -28,6 +28,9 @@ class DisplayConnection {
   // fullscreen request as granted, but with no window manager nothing
   // resizes the window.
   bool WindowSize(int& width, int& height);
+  // Has the server paint the window black wherever nothing was drawn, so
+  // that black needs no sending.
+  void PaintBackgroundBlack();
   // Asks the server whether the window still exists (a round trip: only
   // for when it has been hidden).
   void CheckWindow();

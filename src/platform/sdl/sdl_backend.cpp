@@ -131,7 +131,12 @@ void SdlBackend::OpenScreen(const char* title) {
   SDL_SetWindowMinimumSize(window_, kSmallestWindowWidth, kSmallestWindowHeight);
   SetWindowIcon(window_);
   SDL_GetWindowSize(window_, &view_.width, &view_.height);
-  x11_.Attach(window_);
+  // The first frame is mostly black (the title starts on a black screen):
+  // on a black window only the rest of it is sent.
+  if (x11_.Attach(window_)) {
+    x11_.PaintBackgroundBlack();
+    blackWindow_ = true;
+  }
   cursorShown_ = true;
   SetCursorShown(false);
   SDL_StartTextInput();
@@ -150,6 +155,7 @@ void SdlBackend::CloseScreen() {
   lastFrame_.clear();
   lastWidth_ = lastHeight_ = 0;
   drawnWidth_ = drawnHeight_ = 0;
+  blackWindow_ = false;
   if (convert_) SDL_FreeSurface(convert_);
   convert_ = nullptr;
 }
@@ -224,10 +230,46 @@ void SdlBackend::FitViewToWindow() {
   view_.height = height;
 }
 
+// The first frame on the black window: only its runs of rows that are not
+// black are drawn and sent. False when that cannot be done.
+bool SdlBackend::ShowNonBlackRows(SDL_Surface* surface) {
+  if (!IsRgb32(surface->format)) return false;
+  int width = 0;
+  int height = 0;
+  VisibleSize(surface, width, height);
+  const PictureRect picture = PictureRectIn(width, height);
+  const size_t rowBytes = static_cast<size_t>(lastWidth_) * 3;
+  auto black = [&](int y) {
+    const uint8_t* row = lastFrame_.data() + y * rowBytes;
+    return std::all_of(row, row + rowBytes, [](uint8_t b) { return b == 0; });
+  };
+  std::vector<SDL_Rect> bands;
+  for (int y = 0; y < lastHeight_;) {
+    if (black(y)) {
+      ++y;
+      continue;
+    }
+    const int first = y;
+    while (y < lastHeight_ && !black(y)) ++y;
+    SurfaceRows drawn;
+    if (!DrawInto(surface, first, y - 1, drawn)) return false;
+    if (drawn.count > 0)
+      bands.push_back(SDL_Rect{picture.x, drawn.first, picture.width, drawn.count});
+  }
+  drawnWidth_ = width;
+  drawnHeight_ = height;
+  if (!bands.empty())
+    SDL_UpdateWindowSurfaceRects(window_, bands.data(), static_cast<int>(bands.size()));
+  return true;
+}
+
 void SdlBackend::ShowLastFrame() {
   if (!window_ || lastFrame_.empty()) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return;
+  const bool firstOnBlack = blackWindow_;
+  blackWindow_ = false;
+  if (firstOnBlack && ShowNonBlackRows(surface)) return;
   SurfaceRows drawn;
   if (IsRgb32(surface->format)) {
     if (!DrawInto(surface, -1, -1, drawn)) return;
@@ -259,7 +301,9 @@ void SdlBackend::ShowRows(int firstRow, int lastRow) {
   }
   SurfaceRows drawn;
   if (!DrawInto(surface, firstRow, lastRow, drawn) || drawn.count == 0) return;
-  const SDL_Rect band{0, drawn.first, width, drawn.count};
+  // The bars beside the picture never change; only the picture's columns go.
+  const PictureRect picture = PictureRectIn(width, height);
+  const SDL_Rect band{picture.x, drawn.first, picture.width, drawn.count};
   SDL_UpdateWindowSurfaceRects(window_, &band, 1);
 }
 

@@ -64,6 +64,7 @@ class SdlBackend final : public Backend {
   enum class VideoStart : uint8_t { kNotTried, kReady, kFailed };
 
   void ShowLastFrame();
+  bool ShowNonBlackRows(SDL_Surface* surface);
   void ShowRows(int firstRow, int lastRow);
   // Draws the last frame into a 32-bit surface: all of it when firstRow < 0,
   // else the rows showing frame rows firstRow..lastRow.
@@ -82,6 +83,7 @@ class SdlBackend final : public Backend {
   bool cursorShown_ = false;
   uint64_t lastPump_ = 0;  // when SDL last read its input
   DisplayConnection x11_;
+  bool blackWindow_ = false;  // nothing drawn yet on the window the server keeps black
   // The last frame shown, kept to draw again after a resize or an expose.
   std::vector<uint8_t> lastFrame_;
   int lastWidth_ = 0;
