@@ -43,9 +43,13 @@ for command in "${!titles[@]}"; do
 done
 appstreamcli validate --no-net "$prefix/share/metainfo/org.zandovelix.Zandovelix.metainfo.xml" ||
   fail "the metainfo does not validate"
-man -l "$prefix/share/man/man6/zandovelix.6" 2>/dev/null | grep -q "EXIT STATUS" || fail "the man page has no exit status"
-(cd "$prefix/share/man" && man -l man6/morquetalo.6 2>/dev/null) | grep -q "Cannot find necessary .DSS files" ||
+grep -q '^\.SH EXIT STATUS' "$prefix/share/man/man6/zandovelix.6" || fail "the man page has no exit status"
+[ "$(cat "$prefix/share/man/man6/morquetalo.6")" = ".so man6/zandovelix.6" ] ||
   fail "an edition's man page does not lead to the game's"
+if command -v man >/dev/null; then
+  (cd "$prefix/share/man" && man -l man6/morquetalo.6 2>/dev/null) | grep -q "Cannot find necessary .DSS files" ||
+    fail "the man page does not format with the start-up messages"
+fi
 
 start_xvfb
 export XDG_DATA_HOME="$work/data"
