@@ -432,22 +432,27 @@ int Run(const char* executable, const char* workDir, unsigned seed, double idleS
   const int screenH = DisplayHeight(d, DefaultScreen(d));
   const int middleX = (screenW - kWindowWidth) / 2;
   const int middleY = (screenH - kWindowHeight) / 2;
-  if (AnyLit(Grab(d, DefaultRootWindow(d), middleX, middleY, kWindowWidth, kWindowHeight))) {
+  // Under a nested compositor (GAME_BENCH_NESTED set) the game draws into
+  // the compositor's window, whose background is never black: no start-up
+  // figure then, only the window.
+  const bool nested = std::getenv("GAME_BENCH_NESTED") != nullptr;
+  if (!nested &&
+      AnyLit(Grab(d, DefaultRootWindow(d), middleX, middleY, kWindowWidth, kWindowHeight))) {
     Note("the screen is not black before the start (start Xvfb with -br)");
     return 1;
   }
 
   const uint64_t launched = Now();
   const pid_t pid = Launch(executable, workDir);
-  double firstPicture = -1;
-  while (MsSince(launched) < 5000) {
+  double firstPicture = nested ? 0 : -1;
+  while (!nested && MsSince(launched) < 5000) {
     if (AnyLit(Grab(d, DefaultRootWindow(d), middleX, middleY, kWindowWidth, kWindowHeight))) {
       firstPicture = MsSince(launched);
       break;
     }
     SleepMs(0.2);
   }
-  Figure("first_picture_ms", firstPicture);
+  if (!nested) Figure("first_picture_ms", firstPicture);
   int status = 0;
   const auto end = [&](int code) {
     kill(pid, SIGTERM);

@@ -89,6 +89,9 @@ class Backend {
     (void)utf8Title;
     (void)utf8Text;
   }
+  // Whether the standard output is a terminal, where a player reads what
+  // the game prints.
+  virtual bool StdoutIsTerminal() { return true; }
   // Ends the process with an exit code (the scripted machine throws
   // ProgramExit instead, so that tests regain control).
   [[noreturn]] virtual void Exit(int code) = 0;

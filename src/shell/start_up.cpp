@@ -29,6 +29,8 @@ constexpr unsigned long kMemoryNeeded = 76449;
 
 [[noreturn]] void StopWith(int exitCode, MessageId first, MessageId second = kMessageCount) {
   WriteStartUpMessage(first, second);
+  ShowFatalMessageBox(Text(TITLE_WORD), Text(first),
+                      second != kMessageCount ? Text(second) : nullptr);
   EndProgram(exitCode);
 }
 

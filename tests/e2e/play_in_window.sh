@@ -51,11 +51,26 @@ declare -A images=(
 )
 mkdir "$work/noimages"
 cp "$work/TITOL.DSS" "$work/BANDERA.DSS" "$work/noimages/"
+# The standard output is no terminal here, as from a launcher: the same lines
+# also show in a message box titled with the edition's name, which Return
+# dismisses.
+declare -A titles=([en]=Zandovelix [es]=Morquetalo [de]=Kolbetraxen [fr]=Bourle-tase [ca]=Tirvalosca)
 for e in en es de fr ca; do
+  (cd "$work/noimages" && exec "$build/game-$e") >"$work/out.txt" &
+  pid=$!
+  box=""
+  for _ in $(seq 50); do
+    box="$(xwininfo -root -children | awk -v t="\"${titles[$e]}\":" '$2 == t {print $1; exit}')"
+    [ -n "$box" ] && break
+    sleep 0.1
+  done
+  [ -n "$box" ] || { kill "$pid" 2>/dev/null; fail "game-$e with NORMAL.DSS missing: no message box"; }
+  xdotool mousemove --window "$box" 20 20 key Return
   set +e
-  out="$(cd "$work/noimages" && "$build/game-$e")"
+  wait "$pid"
   code=$?
   set -e
+  out="$(cat "$work/out.txt")"
   [ "$code" -eq 3 ] || fail "game-$e with NORMAL.DSS missing: exit code $code"
   [ "$out" = "${images[$e]}" ] || fail "game-$e with NORMAL.DSS missing printed: $out"
 done

@@ -380,6 +380,76 @@ TEST_F(SdlWindow, AltEnterTogglesFullscreenAndIsKeptFromTheGame) {
   EXPECT_FALSE(sdl_->Fullscreen());
 }
 
+// The first frame goes to a window the server paints black, so only its rows
+// that are not black are sent: they show, and the rest is black, not
+// whatever the screen held before.
+TEST_F(SdlWindow, AMostlyBlackFirstFrameShowsWhole) {
+  // A white screen under a window opened anew.
+  XSetWindowBackground(x_, DefaultRootWindow(x_), WhitePixel(x_, DefaultScreen(x_)));
+  XClearWindow(x_, DefaultRootWindow(x_));
+  XSync(x_, False);
+  sdl_->CloseScreen();
+  sdl_->OpenScreen("Zandovelix");
+  ASSERT_TRUE(sdl_->ScreenOpen());
+  window_ = XWindowOf(*sdl_);
+  platform::VideoState& v = platform::Video();
+  for (int c = 0; c < 3; ++c) v.dac[v.palette[7]][c] = 43;
+  for (int y = 0; y < v.height; ++y) {
+    for (int x = 0; x < v.width; ++x) {
+      v.pixels[y * v.width + x] = (y >= 100 && y < 120) || (y == 300 && x >= 320) ? 7 : 0;
+    }
+  }
+  platform::MarkDirty();
+  platform::PresentNow();
+  const Rgb grey{174, 174, 174};
+  int wrong = -1;
+  PollUntil([&] {
+    MouseButtons();
+    const Shot s = TakeShot(x_, window_);
+    wrong = 0;
+    for (int y = 0; y < s.height; ++y) {
+      for (int x = 0; x < s.width; ++x) {
+        const bool lit = (y >= 100 && y < 120) || (y == 300 && x >= 320);
+        wrong += s.At(x, y) != (lit ? grey : Rgb{});
+      }
+    }
+    return wrong == 0;
+  });
+  EXPECT_EQ(wrong, 0);
+}
+
+// With no window manager nothing grants the fullscreen request: the window
+// keeps its 640 x 480 though SDL takes the desktop's size. The picture stays
+// whole in the window and clicks map through it.
+TEST_F(SdlWindow, FullscreenThatNobodyGrantsKeepsThePictureWholeInTheWindow) {
+  platform::VideoState& v = platform::Video();
+  for (int c = 0; c < 3; ++c) v.dac[v.palette[7]][c] = 43;
+  FillAndPresent(7, 7);
+  PointAtWindow();
+  ASSERT_TRUE(Xdotool("key alt+Return z"));
+  EXPECT_EQ(KeysUpTo('z'), std::vector<int>{'z'});
+  ASSERT_TRUE(sdl_->Fullscreen());
+  const Rgb grey{174, 174, 174};
+  int wrong = -1;
+  PollUntil([&] {
+    MouseButtons();
+    const Shot s = TakeShot(x_, window_);
+    if (s.width != 640 || s.height != 480) return false;
+    wrong = 0;
+    for (int y = 0; y < s.height; ++y) {
+      for (int x = 0; x < s.width; ++x) wrong += s.At(x, y) != grey;
+    }
+    return wrong == 0;
+  });
+  EXPECT_EQ(wrong, 0) << "pixels of the 640 x 480 window that do not show the picture";
+
+  ASSERT_TRUE(Xdotool("mousemove --window " + id_ + " 100 400 click 1"));
+  int16_t x = -1, y = -1;
+  ASSERT_TRUE(PollUntil([&] { return MouseRead(x, y) == 1; }));
+  EXPECT_EQ(x, 100);
+  EXPECT_EQ(y, 400);
+}
+
 TEST_F(SdlWindow, AResizedWindowKeepsThePictureCentredBetweenBlackBars) {
   platform::VideoState& v = platform::Video();
   for (int c = 0; c < 3; ++c) v.dac[v.palette[7]][c] = 43;

@@ -87,6 +87,49 @@ TEST_F(StartUp, EachFailedCheckPrintsItsMessageAndExitCode) {
   }
 }
 
+// Started from a launcher the standard output is no terminal: the missing
+// pictures (or memory) are also told in a box, in the edition's language,
+// and the printed lines and exit code stay. At a terminal no box opens.
+TEST_F(StartUp, FatalMessageAlsoShowsInABoxWhenNoTerminalReadsIt) {
+  const struct {
+    const char* edition;
+    const char* what;
+    bool terminal;
+    int code;
+    const char* title;
+    const char* text;
+  } cases[] = {
+      {"en", "images", false, 3, "Zandovelix",
+       "Cannot find necessary .DSS files. Make sure the current directory is set\nproperly."},
+      {"fr", "images", false, 3, "Bourle-tase",
+       "Un ou plus fichiers nécessaires manquent pour éxécuter ce programme.\n"
+       "Assurez-vous que vous appelez le programme depuis le directoire correct."},
+      {"es", "memory", false, 5, "Morquetalo", "No hay suficiente memoria convencional."},
+      {"en", "images", true, 3, nullptr, nullptr},
+      {"en", "display", false, 1, nullptr, nullptr},  // no desktop to show a box on
+  };
+  for (const auto& c : cases) {
+    ScriptedMachine fresh;
+    SelectEditionForTests(c.edition);
+    const std::string what = c.what;
+    fresh->stdoutTerminal = c.terminal;
+    if (what == "images") fs::remove("NORMAL.DSS");
+    if (what == "memory") fresh->memoryAvailable = 76448;
+    if (what == "display") fresh->displayAvailable = false;
+    EXPECT_EQ(Run(), c.code) << c.edition << " " << what;
+    if (c.title) {
+      ASSERT_EQ(fresh->MessageBoxes().size(), 1u) << c.edition << " " << what;
+      EXPECT_EQ(fresh->MessageBoxes()[0].title, c.title);
+      EXPECT_EQ(fresh->MessageBoxes()[0].text, c.text);
+      EXPECT_EQ(fresh->Stdout(), std::string(c.text) + "\n") << "the lines are still printed";
+    } else {
+      EXPECT_TRUE(fresh->MessageBoxes().empty()) << c.edition << " " << what;
+      EXPECT_FALSE(fresh->Stdout().empty());
+    }
+    if (what == "images") fs::copy_file(fs::path(GAME_IMAGE_DIR) / "NORMAL.DSS", "NORMAL.DSS");
+  }
+}
+
 // Each check runs only when the ones before it passed: with two faults, only
 // the earlier check speaks.
 TEST_F(StartUp, ChecksRunInTheirOrder) {

@@ -17,7 +17,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: dss build <record-bytes> <out.DSS> <picture.txt>...\n"
-    "       dss png <file.DSS> <out.png> [scale [columns]]\n";
+    "       dss png <file.DSS> <out.png> [scale [columns]]\n"
+    "       dss icon <picture.txt> <size> <out.png|out.inc>\n";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "dss: %s\n", message.c_str());
@@ -75,11 +76,42 @@ int Png(int argc, char** argv) {
   return 0;
 }
 
+// The icon as a C++ initialiser list of 0xRRGGBB values, row by row, for a
+// program that sets it on its window.
+bool WriteIconSource(const char* path, const dss::RgbSheet& icon) {
+  std::ofstream out(path, std::ios::trunc);
+  out << "// " << icon.width << " x " << icon.height << " icon pixels, 0xRRGGBB, made by dss.\n";
+  char value[16];
+  for (size_t i = 0; i < icon.rgb.size(); i += 3) {
+    std::snprintf(value, sizeof value, "0x%02x%02x%02x,", icon.rgb[i], icon.rgb[i + 1],
+                  icon.rgb[i + 2]);
+    out << value << ((i / 3 + 1) % static_cast<size_t>(icon.width) == 0 ? "\n" : "");
+  }
+  out.close();
+  return static_cast<bool>(out);
+}
+
+int Icon(int argc, char** argv) {
+  int size = 0;
+  if (argc != 5 || !ParseCount(argv[3], 1, 1024, size)) return Fail(kUsage);
+  dss::Picture picture;
+  const std::string error = dss::ReadPictureFile(argv[2], picture);
+  if (!error.empty()) return Fail(error);
+  const dss::RgbSheet icon = dss::RenderIcon(picture, size);
+  const std::string out = argv[4];
+  const bool source = out.size() > 4 && out.compare(out.size() - 4, 4, ".inc") == 0;
+  const bool written =
+      source ? WriteIconSource(argv[4], icon)
+             : platform::WriteRgbPng(argv[4], icon.width, icon.height, icon.rgb.data());
+  return written ? 0 : Fail(out + ": cannot be written");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "build") return Build(argc, argv);
   if (mode == "png") return Png(argc, argv);
+  if (mode == "icon") return Icon(argc, argv);
   return Fail(kUsage);
 }

@@ -11,6 +11,13 @@ namespace {
 
 constexpr uint8_t kGap[3] = {32, 32, 32};
 
+void PutColour(uint8_t* at, uint8_t index) {
+  const ColourEntry& entry = kBuiltInColourTable[index & 15];
+  at[0] = platform::Expand6To8(entry.red);
+  at[1] = platform::Expand6To8(entry.green);
+  at[2] = platform::Expand6To8(entry.blue);
+}
+
 void PutSquare(RgbSheet& sheet, int left, int top, int scale, const uint8_t* colour) {
   for (int y = top; y < top + scale; ++y) {
     uint8_t* at = sheet.rgb.data() + (static_cast<size_t>(y) * sheet.width + left) * 3;
@@ -45,15 +52,27 @@ RgbSheet RenderSheet(const std::vector<Picture>& pictures, int scale, int column
     const int top = scale + (k / across) * pitchY;
     for (int y = 0; y < picture.height; ++y) {
       for (int x = 0; x < picture.width; ++x) {
-        const ColourEntry& entry = kBuiltInColourTable[picture.At(x, y) & 15];
-        const uint8_t colour[3] = {platform::Expand6To8(entry.red),
-                                   platform::Expand6To8(entry.green),
-                                   platform::Expand6To8(entry.blue)};
+        uint8_t colour[3];
+        PutColour(colour, picture.At(x, y));
         PutSquare(sheet, left + x * scale, top + y * scale, scale, colour);
       }
     }
   }
   return sheet;
+}
+
+RgbSheet RenderIcon(const Picture& picture, int size) {
+  RgbSheet icon;
+  if (picture.width <= 0 || picture.height <= 0 || size <= 0) return icon;
+  icon.width = icon.height = size;
+  icon.rgb.resize(static_cast<size_t>(size) * size * 3);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const uint8_t index = picture.At(x * picture.width / size, y * picture.height / size);
+      PutColour(icon.rgb.data() + (static_cast<size_t>(y) * size + x) * 3, index);
+    }
+  }
+  return icon;
 }
 
 }  // namespace dss

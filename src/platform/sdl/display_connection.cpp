@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <poll.h>
+#include <wayland-client-core.h>
 
 #include "platform/power_switch.h"
 
@@ -42,9 +43,12 @@ bool DisplayConnection::Attach(SDL_Window* window) {
   Detach();
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+  if (!window || !SDL_GetWindowWMInfo(window, &info)) return false;
+  if (info.subsystem == SDL_SYSWM_WAYLAND) {
+    wayland_ = info.info.wl.display;
     return false;
   }
+  if (info.subsystem != SDL_SYSWM_X11) return false;
   display_ = info.info.x11.display;
   fd_ = XConnectionNumber(info.info.x11.display);
   g_watched.id = info.info.x11.window;
@@ -55,6 +59,7 @@ bool DisplayConnection::Attach(SDL_Window* window) {
 }
 
 void DisplayConnection::Detach() {
+  wayland_ = nullptr;
   if (!display_) return;
   // Errors still on their way (the window already gone when it is
   // destroyed at exit) reach the watching handler, not Xlib's.
@@ -72,7 +77,26 @@ void DisplayConnection::CheckWindow() {
   XGetWindowAttributes(d, g_watched.id, &ignored);
 }
 
+bool DisplayConnection::WindowSize(int& width, int& height) {
+  if (!display_ || g_watched.gone) return false;
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(static_cast<Display*>(display_), g_watched.id, &a)) return false;
+  width = a.width;
+  height = a.height;
+  return width > 0 && height > 0;
+}
+
+void DisplayConnection::PaintBackgroundBlack() {
+  if (!display_) return;
+  Display* d = static_cast<Display*>(display_);
+  XSetWindowBackground(d, g_watched.id, BlackPixel(d, DefaultScreen(d)));
+  XClearWindow(d, g_watched.id);
+}
+
 bool DisplayConnection::WindowGone() const {
+  // A Wayland connection that failed (the compositor ended or cut it) stays
+  // failed; reading it again makes SDL's decorations library spin forever.
+  if (wayland_) return wl_display_get_error(static_cast<wl_display*>(wayland_)) != 0;
   return display_ && g_watched.gone;
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -22,6 +23,10 @@ constexpr uint64_t kNanosPerSecond = 1000000000ull;
 constexpr int kSmallestWindowWidth = 160;
 constexpr int kSmallestWindowHeight = 120;
 constexpr uint64_t kPumpIntervalNanos = 250000;  // 0.25 ms
+// Of SDL's renderers, the one that costs least memory under Wayland (measured:
+// OpenGL ES 2 about 100 MB resident, desktop OpenGL 104 MB); SDL tries the
+// others when it is missing.
+constexpr const char* kWaylandRenderer = "opengles2";
 
 uint64_t ClockNanos(clockid_t clock) {
   timespec ts{};
@@ -38,14 +43,39 @@ bool IsRgb32(const SDL_PixelFormat* f) {
 // The game needs a desktop to show its window on. Left to itself, SDL falls
 // back to its offscreen driver where there is none and draws nowhere, so only
 // the desktop's own drivers are tried, unless the user names one.
+// Where both are there (a Wayland session with XWayland), X11 comes first: its
+// plain framebuffer is shared memory the server reads, with no renderer.
+// Wayland alone has no plain framebuffer in SDL, so there the window's pixels
+// go through one of SDL's renderers (a texture), or no window would show.
 bool StartDesktopVideo() {
   if (!std::getenv("SDL_VIDEODRIVER")) {
     const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
     const bool x11 = std::getenv("DISPLAY") != nullptr;
     if (!wayland && !x11) return false;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "wayland,x11" : "x11");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11,wayland" : "wayland");
   }
-  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::strcmp(driver, "x11") != 0) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, kWaylandRenderer);
+  }
+  return true;
+}
+
+// The desktop icon's picture, so that the window shows what the launcher does.
+constexpr int kWindowIconSide = 64;
+constexpr uint32_t kWindowIcon[] = {
+#include "window_icon.inc"
+};
+static_assert(sizeof kWindowIcon == kWindowIconSide * kWindowIconSide * sizeof(uint32_t));
+
+void SetWindowIcon(SDL_Window* window) {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint32_t*>(kWindowIcon), kWindowIconSide, kWindowIconSide, 32, kWindowIconSide * 4,
+      SDL_PIXELFORMAT_XRGB8888);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
 }
 
 int WindowScaleForDesktop() {
@@ -99,8 +129,14 @@ void SdlBackend::OpenScreen(const char* title) {
                        kPictureUnitsWide * scale, kPictureUnitsHigh * scale, SDL_WINDOW_RESIZABLE);
   if (!window_) return;
   SDL_SetWindowMinimumSize(window_, kSmallestWindowWidth, kSmallestWindowHeight);
+  SetWindowIcon(window_);
   SDL_GetWindowSize(window_, &view_.width, &view_.height);
-  x11_.Attach(window_);
+  // The first frame is mostly black (the title starts on a black screen):
+  // on a black window only the rest of it is sent.
+  if (x11_.Attach(window_)) {
+    x11_.PaintBackgroundBlack();
+    blackWindow_ = true;
+  }
   cursorShown_ = true;
   SetCursorShown(false);
   SDL_StartTextInput();
@@ -119,6 +155,7 @@ void SdlBackend::CloseScreen() {
   lastFrame_.clear();
   lastWidth_ = lastHeight_ = 0;
   drawnWidth_ = drawnHeight_ = 0;
+  blackWindow_ = false;
   if (convert_) SDL_FreeSurface(convert_);
   convert_ = nullptr;
 }
@@ -159,14 +196,13 @@ bool SdlBackend::DrawInto(SDL_Surface* surface, int firstRow, int lastRow, Surfa
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
   Surface32 target;
   target.pixels = static_cast<uint32_t*>(surface->pixels);
-  target.width = surface->w;
-  target.height = surface->h;
+  VisibleSize(surface, target.width, target.height);
   target.pitchPixels = surface->pitch / 4;
-  const PictureRect picture = PictureRectIn(surface->w, surface->h);
+  const PictureRect picture = PictureRectIn(target.width, target.height);
   const uint8_t* rgb = lastFrame_.empty() ? nullptr : lastFrame_.data();
   if (firstRow < 0) {
     scaler_.Draw(rgb, lastWidth_, lastHeight_, target, picture, layout);
-    drawn = SurfaceRows{0, surface->h};
+    drawn = SurfaceRows{0, target.height};
   } else {
     drawn =
         scaler_.DrawRows(rgb, lastWidth_, lastHeight_, target, picture, layout, firstRow, lastRow);
@@ -175,10 +211,65 @@ bool SdlBackend::DrawInto(SDL_Surface* surface, int firstRow, int lastRow, Surfa
   return true;
 }
 
+// The part of the window surface that shows: all of it, unless the window is
+// smaller than SDL believes (a fullscreen request nobody granted).
+void SdlBackend::VisibleSize(const SDL_Surface* surface, int& width, int& height) const {
+  width = surface->w;
+  height = surface->h;
+  if (view_.width > 0 && view_.height > 0) {
+    width = std::min(width, view_.width);
+    height = std::min(height, view_.height);
+  }
+}
+
+void SdlBackend::FitViewToWindow() {
+  int width = 0;
+  int height = 0;
+  if (!x11_.WindowSize(width, height)) return;
+  view_.width = width;
+  view_.height = height;
+}
+
+// The first frame on the black window: only its runs of rows that are not
+// black are drawn and sent. False when that cannot be done.
+bool SdlBackend::ShowNonBlackRows(SDL_Surface* surface) {
+  if (!IsRgb32(surface->format)) return false;
+  int width = 0;
+  int height = 0;
+  VisibleSize(surface, width, height);
+  const PictureRect picture = PictureRectIn(width, height);
+  const size_t rowBytes = static_cast<size_t>(lastWidth_) * 3;
+  auto black = [&](int y) {
+    const uint8_t* row = lastFrame_.data() + y * rowBytes;
+    return std::all_of(row, row + rowBytes, [](uint8_t b) { return b == 0; });
+  };
+  std::vector<SDL_Rect> bands;
+  for (int y = 0; y < lastHeight_;) {
+    if (black(y)) {
+      ++y;
+      continue;
+    }
+    const int first = y;
+    while (y < lastHeight_ && !black(y)) ++y;
+    SurfaceRows drawn;
+    if (!DrawInto(surface, first, y - 1, drawn)) return false;
+    if (drawn.count > 0)
+      bands.push_back(SDL_Rect{picture.x, drawn.first, picture.width, drawn.count});
+  }
+  drawnWidth_ = width;
+  drawnHeight_ = height;
+  if (!bands.empty())
+    SDL_UpdateWindowSurfaceRects(window_, bands.data(), static_cast<int>(bands.size()));
+  return true;
+}
+
 void SdlBackend::ShowLastFrame() {
   if (!window_ || lastFrame_.empty()) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return;
+  const bool firstOnBlack = blackWindow_;
+  blackWindow_ = false;
+  if (firstOnBlack && ShowNonBlackRows(surface)) return;
   SurfaceRows drawn;
   if (IsRgb32(surface->format)) {
     if (!DrawInto(surface, -1, -1, drawn)) return;
@@ -194,22 +285,25 @@ void SdlBackend::ShowLastFrame() {
     if (!convert_ || !DrawInto(convert_, -1, -1, drawn)) return;
     SDL_BlitSurface(convert_, nullptr, surface, nullptr);
   }
-  drawnWidth_ = surface->w;
-  drawnHeight_ = surface->h;
+  VisibleSize(surface, drawnWidth_, drawnHeight_);
   SDL_UpdateWindowSurface(window_);
 }
 
 void SdlBackend::ShowRows(int firstRow, int lastRow) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   // A surface SDL made anew (the window changed size) holds nothing yet.
-  if (!surface || !IsRgb32(surface->format) || surface->w != drawnWidth_ ||
-      surface->h != drawnHeight_) {
+  int width = 0;
+  int height = 0;
+  if (surface) VisibleSize(surface, width, height);
+  if (!surface || !IsRgb32(surface->format) || width != drawnWidth_ || height != drawnHeight_) {
     ShowLastFrame();
     return;
   }
   SurfaceRows drawn;
   if (!DrawInto(surface, firstRow, lastRow, drawn) || drawn.count == 0) return;
-  const SDL_Rect band{0, drawn.first, surface->w, drawn.count};
+  // The bars beside the picture never change; only the picture's columns go.
+  const PictureRect picture = PictureRectIn(width, height);
+  const SDL_Rect band{picture.x, drawn.first, picture.width, drawn.count};
   SDL_UpdateWindowSurfaceRects(window_, &band, 1);
 }
 
@@ -226,7 +320,11 @@ void SdlBackend::ApplyDrain(bool showAgain, int fullscreenToggles, int pointerOv
   }
   // The host's arrow stays off the picture, where the game draws its own.
   if (pointerOverPicture >= 0) SetCursorShown(pointerOverPicture == 0);
-  if (showAgain) ShowLastFrame();
+  // SDL reports the size it asked for; the window may have another.
+  if (showAgain) {
+    FitViewToWindow();
+    ShowLastFrame();
+  }
 }
 
 bool SdlBackend::Fullscreen() const {
@@ -262,6 +360,7 @@ bool SdlBackend::PollEvents(InputQueue& queue) {
   // the display connection once per burst is enough and spares the system
   // calls that would make up most of an idle game's processor time.
   if (now - lastPump_ >= kPumpIntervalNanos) {
+    PowerOffWhenWindowGone();
     SDL_PumpEvents();
     lastPump_ = now;
   }
@@ -271,10 +370,16 @@ bool SdlBackend::PollEvents(InputQueue& queue) {
 bool SdlBackend::TakeEvents(InputQueue& queue) {
   const DrainResult r = DrainSdlEvents(queue, view_);
   if (r.hidden) x11_.CheckWindow();
-  // A window another program took away ends the game like the close button.
-  if (x11_.WindowGone()) PowerOff();
+  PowerOffWhenWindowGone();
   ApplyDrain(r.showAgain, r.fullscreenToggles, r.pointerOverPicture);
   return r.taken > 0;
+}
+
+// A window another program took away, or a display connection that failed,
+// ends the game like the close button; checked before SDL reads the
+// connection again.
+void SdlBackend::PowerOffWhenWindowGone() {
+  if (x11_.WindowGone()) PowerOff();
 }
 
 bool SdlBackend::WaitEvents(InputQueue& queue, uint64_t deadlineNanos) {
@@ -289,6 +394,7 @@ bool SdlBackend::WaitEvents(InputQueue& queue, uint64_t deadlineNanos) {
       now < deadlineNanos
           ? static_cast<int>(std::min<uint64_t>((deadlineNanos - now + 999999) / 1000000, INT_MAX))
           : 0;
+  PowerOffWhenWindowGone();
   if (x11_.Attached()) {
     const bool queued =
         SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
@@ -324,6 +430,16 @@ bool SdlBackend::CanAllocate(size_t bytes) {
   const bool ok = block != nullptr;
   std::free(block);
   return ok;
+}
+
+void SdlBackend::ShowFatalMessage(const char* utf8Title, const char* utf8Text) {
+  // Only where the window could have opened: the desktop is there.
+  if (video_ != VideoStart::kReady) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, utf8Title, utf8Text, nullptr);
+}
+
+bool SdlBackend::StdoutIsTerminal() {
+  return isatty(STDOUT_FILENO) == 1;
 }
 
 void SdlBackend::Exit(int code) {

@@ -52,6 +52,8 @@ class SdlBackend final : public Backend {
   bool CanAllocate(size_t bytes) override;
   bool InstalledPicturesFolder(char* path, size_t size) override;
   bool PlayerFilesFolder(char* path, size_t size) override;
+  void ShowFatalMessage(const char* utf8Title, const char* utf8Text) override;
+  bool StdoutIsTerminal() override;
   [[noreturn]] void Exit(int code) override;
 
   // Readings for tests and benchmarks.
@@ -64,13 +66,17 @@ class SdlBackend final : public Backend {
   enum class VideoStart : uint8_t { kNotTried, kReady, kFailed };
 
   void ShowLastFrame();
+  bool ShowNonBlackRows(SDL_Surface* surface);
   void ShowRows(int firstRow, int lastRow);
   // Draws the last frame into a 32-bit surface: all of it when firstRow < 0,
   // else the rows showing frame rows firstRow..lastRow.
   bool DrawInto(SDL_Surface* surface, int firstRow, int lastRow, SurfaceRows& drawn);
   void ApplyDrain(bool showAgain, int fullscreenToggles, int pointerOverPicture);
   void SetCursorShown(bool shown);
+  void VisibleSize(const SDL_Surface* surface, int& width, int& height) const;
+  void FitViewToWindow();              // the view's size from the X server's window
   bool TakeEvents(InputQueue& queue);  // whether SDL had any event
+  void PowerOffWhenWindowGone();
   void ShutDown();
 
   VideoStart video_ = VideoStart::kNotTried;
@@ -79,6 +85,7 @@ class SdlBackend final : public Backend {
   bool cursorShown_ = false;
   uint64_t lastPump_ = 0;  // when SDL last read its input
   DisplayConnection x11_;
+  bool blackWindow_ = false;  // nothing drawn yet on the window the server keeps black
   // The last frame shown, kept to draw again after a resize or an expose.
   std::vector<uint8_t> lastFrame_;
   int lastWidth_ = 0;

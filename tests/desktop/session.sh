@@ -1,0 +1,75 @@
+# Shared by the desktop tests (sourced): a private Xvfb, a weston nested in
+# it, waiting for windows, and clean-up of everything they started.
+set -euo pipefail
+export LC_ALL=C.UTF-8
+work="$(mktemp -d)"
+started_pids=()
+cleanup() {
+  local pid
+  for pid in "${started_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+skip() { echo "SKIPPED: $*"; exit 77; }
+
+# Starts Xvfb on a free display and points DISPLAY at it.
+start_xvfb() {
+  local number=""
+  exec 3< <(Xvfb -displayfd 1 -noreset -screen 0 "${1:-1280x1024}x24" -nolisten tcp 2>/dev/null)
+  started_pids+=($!)
+  read -r -t 10 number <&3 || fail "Xvfb did not start"
+  export DISPLAY=":$number"
+}
+
+# Starts weston's X11 backend in the Xvfb as one window of WIDTHxHEIGHT at
+# the screen's top left, and sets WAYLAND_SOCKET_NAME to its socket's name.
+start_weston() {
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  WAYLAND_SOCKET_NAME="wayland-test-$$"
+  weston --backend=x11-backend.so --socket="$WAYLAND_SOCKET_NAME" --width="$1" --height="$2" \
+    --idle-time=0 --no-config >"$work/weston.log" 2>&1 &
+  weston_pid=$!
+  started_pids+=($weston_pid)
+  local _
+  for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_SOCKET_NAME" ] && return 0
+    sleep 0.1
+  done
+  cat "$work/weston.log" >&2
+  fail "weston did not start"
+}
+
+# Prints the id of the visible X window named exactly NAME, waiting up to 10 s.
+wait_window() {
+  local window="" _
+  for _ in $(seq 100); do
+    window="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)"
+    [ -n "$window" ] && { echo "$window"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits up to $2 seconds for process $1 to end and sets exit_code to its exit
+# code ("still running" when it did not end; it is then killed).
+wait_exit() {
+  local _
+  exit_code="still running"
+  for _ in $(seq $(($2 * 10))); do
+    if ! kill -0 "$1" 2>/dev/null; then
+      exit_code=0
+      wait "$1" || exit_code=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+  kill "$1" 2>/dev/null || true
+}
+
+# Counts the root window's pixels of colour RRGGBB: count left top right bottom.
+screen_colour() {
+  xwd -root -silent | python3 "$(dirname "${BASH_SOURCE[0]}")/screen_colour.py" "$1"
+}
