@@ -165,10 +165,21 @@ wait_end "FIFOs"
 [ "$(bytes "$work/fifos/NIVELL")" = "$levelJ" ] || fail "FIFO NIVELL: not replaced by the board"
 echo "FIFOs as saved files: passed over, exit code 0"
 
-# No window opens without every picture, however the start is made.
+# No window opens without every picture, however the start is made. The
+# standard output reaches no terminal, so the message also shows in a box,
+# which Return dismisses.
 expect_no_pictures() {
   set +e
-  timeout 15 "$@"
+  timeout 15 "$@" &
+  local pid=$! box=""
+  for _ in $(seq 100); do
+    box="$(xwininfo -root -children | awk '$2 == "\"Zandovelix\":" {print $1; exit}')"
+    [ -n "$box" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$box" ] && xdotool mousemove --window "$box" 20 20 key Return
+  wait "$pid"
   code=$?
   set -e
 }
