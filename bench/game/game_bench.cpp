@@ -7,6 +7,8 @@
 // - cpu_menu_pct, cpu_game_pct: utime + stime over 10 s waiting on the menu
 //   and during a game with its clock running (ticks of /proc/PID/stat), and
 //   *_ns_pct the same from the scheduler's nanosecond count of every thread;
+// - wakeups_menu_per_s, wakeups_game_per_s: the main thread's voluntary
+//   context switches (each an ended wait) a second over the same stretches;
 // - click_ms: for each click, from the press entering the server to changed
 //   pixels of that cell read back, over a few games.
 //
@@ -228,6 +230,7 @@ struct Reading {
   long ticks = 0;        // utime + stime
   uint64_t onCpuNs = 0;  // every thread's time on a processor
   long rssKb = 0;
+  long wakeups = 0;  // the main thread's voluntary context switches
 };
 
 Reading Read(pid_t pid) {
@@ -258,6 +261,7 @@ Reading Read(pid_t pid) {
   std::string key;
   while (status >> key) {
     if (key == "VmRSS:") status >> r.rssKb;
+    if (key == "voluntary_ctxt_switches:") status >> r.wakeups;
   }
   return r;
 }
@@ -274,6 +278,8 @@ void MeasureIdle(pid_t pid, const char* name) {
          100.0 * static_cast<double>(after.ticks - before.ticks) / tick / wall);
   Figure((std::string("cpu_") + name + "_ns_pct").c_str(),
          100.0 * static_cast<double>(after.onCpuNs - before.onCpuNs) / 1e9 / wall);
+  Figure((std::string("wakeups_") + name + "_per_s").c_str(),
+         static_cast<double>(after.wakeups - before.wakeups) / wall);
 }
 
 // ---- the board ---------------------------------------------------------------

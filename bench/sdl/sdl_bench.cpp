@@ -174,7 +174,7 @@ int RunChild(bool startOnly) {
   platform::SetVideoMode(platform::kMode640x200);
   FillRect(0, 0, 639, 199, 4);
   sdl.OpenScreen("Zandovelix");
-  while (platform::PresentCount() == 0) MouseButtons();
+  while (platform::Video().dirty) MouseButtons();  // until the first present
   Say("started " + std::to_string((Now() - start) / 1e6));
   if (startOnly) {
     // Stays until the parent has seen the picture and ends it.

@@ -24,6 +24,10 @@ struct ComposedFrame {
   int width = 0;
   int height = 0;
   const uint8_t* rgb = nullptr;  // width * height * 3 bytes
+  // Rows outside first..last are the same as in the frame composed before;
+  // the default says any row may differ.
+  int firstChangedRow = 0;
+  int lastChangedRow = 1 << 30;
 };
 
 class Backend {

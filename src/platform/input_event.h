@@ -1,5 +1,5 @@
 // Input as the backends deliver it, queued in arrival order and applied to
-// the mouse and keyboard models by the poll (machine_poll.h).
+// the mouse and keyboard models by the poll (input_poll.h).
 #pragma once
 
 #include <cstdint>

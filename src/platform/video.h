@@ -1,7 +1,7 @@
 // The VGA video model: one 16-colour indexed framebuffer, 16 palette
 // registers choosing among 256 DAC registers of 6-bit red, green and blue.
 // Colour indices stay indices here; RGB appears only when a frame is composed
-// for presenting (frame.h).
+// for presenting (compositor.h).
 #pragma once
 
 #include <cstdint>

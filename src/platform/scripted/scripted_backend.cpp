@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/compositor.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
 #include "platform/png_file.h"
@@ -131,17 +132,8 @@ bool ScriptedBackend::WriteScreenPng(const char* path) const {
   const VideoState& v = Video();
   if (v.mode == kTextMode) return false;
   std::vector<uint8_t> rgb(static_cast<size_t>(v.width) * v.height * 3);
-  for (int p = 0; p < v.width * v.height; ++p) {
-    const uint8_t* dac = v.dac[v.palette[v.pixels[p] & 15]];
-    for (int c = 0; c < 3; ++c) rgb[p * 3 + c] = Expand6To8(dac[c]);
-  }
+  IndicesToRgb(CurrentColours(), v.pixels, v.width * v.height, rgb.data());
   return WriteRgbPng(path, v.width, v.height, rgb.data());
-}
-
-bool ScriptedBackend::WritePresentedPng(const char* path) const {
-  if (Video().mode == kTextMode) return false;
-  ComposedFrame f = ComposeFrame();
-  return WriteRgbPng(path, f.width, f.height, f.rgb);
 }
 
 ScriptedMachine::ScriptedMachine() {

@@ -1,0 +1,46 @@
+// The input poll: queued input applied to the mouse and keyboard models, and
+// the pacing of waits and presents.
+//
+// Callers may rely on:
+// - Poll() applies queued input to the mouse and keyboard models in arrival
+//   order and stops right after a change of the button state, so a press and
+//   its release that arrived together are seen by two polls, and the position
+//   read at a press is the position at that press.
+// - A change of the buttons applied by a poll that does not read the mouse
+//   holds the next change back until a mouse reading has seen it (or
+//   kButtonHoldBackPolls polls have passed), so a quick click is never lost
+//   between a loop's keyboard and mouse polls.
+// - Drawing never presents. Poll() presents a changed framebuffer at most once
+//   per display refresh; PresentNow() presents at once.
+// - A Poll() that finds nothing new does not spin: it blocks on the backend's
+//   input until an event or a deadline (growing from 1 ms to a quarter of a
+//   second while nothing happens, and never past the next change of second of
+//   the time of day, so a clock on screen changes on time).
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// How many polls a change of the buttons that no mouse reading has seen
+// holds the next change back, for loops that never read the mouse.
+constexpr int kButtonHoldBackPolls = 16;
+
+void Poll();
+// Called by every reading of the mouse buttons or release counts: the last
+// change of the buttons has been seen by the program.
+void ButtonsObserved();
+void PresentNow();  // composes and shows the frame if the screen is open
+// Presents a changed frame when its refresh has come.
+void PresentWhenDue();
+// When a changed frame's refresh comes; 0 when nothing waits to be shown.
+uint64_t PresentDueAt();
+
+// The display refresh of the current mode in nanoseconds: 70 times a second
+// in the 640x200 mode, 60 in the 640x480 mode.
+uint64_t RefreshPeriod();
+
+// Empties the input queue and forgets the pacing, as a power-on would.
+void ResetInputPoll();
+
+}  // namespace platform
