@@ -27,6 +27,9 @@ struct PollPacing {
   int pollsBeforeWait = kPollsAfterWake;
   uint64_t lastPresent = 0;
   bool presentedOnce = false;
+  bool inputSincePresent = false;       // input was applied after the last present
+  bool lastPresentShowedInput = false;  // input was applied before the last present
+  bool timeReadSinceWait = false;       // someone read the time of day since the last wait
   bool buttonChangeUnseen = false;
   int pollsHolding = 0;
 };
@@ -39,15 +42,31 @@ bool IsButtonChange(const InputEvent& e) {
   return down != (e.kind == InputKind::kButtonDown);
 }
 
-// A change of the buttons that no mouse reading has seen yet holds the next
-// change back, so that a quick click applied by a keyboard or clock poll is
-// still seen pressed by the loop's next button reading. The hold is given up
-// after a few polls, for loops that never read the mouse.
-bool HoldNextButtonChange() {
+// A change of the buttons that no mouse reading has seen yet holds back
+// everything queued after it, so that a quick click applied by a keyboard or
+// clock poll is still seen pressed (or released) by the loop's next mouse
+// reading, at the position of that change and not where the pointer went
+// next. The hold is given up after kButtonHoldBackPolls polls, for loops that
+// never read the mouse.
+bool HoldBackAfterUnseenChange() {
   if (!g_pacing.buttonChangeUnseen) return false;
   if (g_pacing.pollsHolding >= kButtonHoldBackPolls) return false;
   ++g_pacing.pollsHolding;
   return true;
+}
+
+// Changes of other buttons stamped with the same moment as the one applied
+// (two buttons pressed together) join it as one change of the mask.
+void ApplySameMomentChanges(const InputEvent& first) {
+  InputQueue& q = g_pacing.queue;
+  uint8_t changed = static_cast<uint8_t>(1 << first.button);
+  while (first.stampNanos != kNoStamp && !q.Empty()) {
+    const InputEvent& e = q.Front();
+    if (e.stampNanos != first.stampNanos || !IsButtonChange(e) || (changed >> e.button & 1)) return;
+    changed = static_cast<uint8_t>(changed | 1 << e.button);
+    MouseDriverSetButton(e.button, e.kind == InputKind::kButtonDown);
+    q.Pop();
+  }
 }
 
 void ApplyEvent(const InputEvent& e) {
@@ -79,16 +98,17 @@ bool ApplyQueuedInput() {
   bool applied = false;
   InputQueue& q = g_pacing.queue;
   while (!q.Empty()) {
+    if (HoldBackAfterUnseenChange()) return true;
     const InputEvent e = q.Front();
+    q.Pop();
+    g_pacing.inputSincePresent = true;
     if (IsButtonChange(e)) {
-      if (HoldNextButtonChange()) return true;
-      q.Pop();
       MouseDriverSetButton(e.button, e.kind == InputKind::kButtonDown);
+      ApplySameMomentChanges(e);
       g_pacing.buttonChangeUnseen = true;
       g_pacing.pollsHolding = 0;
       return true;
     }
-    q.Pop();
     applied = true;
     ApplyEvent(e);
   }
@@ -101,10 +121,30 @@ uint64_t NanosToNextSecondOfDay() {
   return hundredthsLeft * (kNanosPerSecond / 100) + 1000000ull;
 }
 
+// Presents are spaced a refresh apart, except that the first one after input
+// does not wait for a spacing begun by a present that no input asked for
+// (the clock's change of second), so a click is shown at once.
+bool SpacingApplies() {
+  return g_pacing.presentedOnce &&
+         !(g_pacing.inputSincePresent && !g_pacing.lastPresentShowedInput);
+}
+
 void PresentIfDue(uint64_t now) {
   if (!Video().dirty || Video().mode == kTextMode) return;
-  if (g_pacing.presentedOnce && now - g_pacing.lastPresent < RefreshPeriod()) return;
+  if (SpacingApplies() && now - g_pacing.lastPresent < RefreshPeriod()) return;
   PresentNow();
+}
+
+// While a clock may be on screen (the time of day was read since the last
+// wait) a wait never runs past the next change of second; on a graphics
+// screen nobody reads the time on, an idle wait that has grown to its
+// longest waits for input alone.
+uint64_t IdleWaitDeadline(uint64_t now) {
+  if (!g_pacing.timeReadSinceWait && g_pacing.idleWait == kLongestIdleWait &&
+      Video().mode != kTextMode) {
+    return kNoDeadline;
+  }
+  return now + std::min(g_pacing.idleWait, NanosToNextSecondOfDay());
 }
 
 }  // namespace
@@ -123,6 +163,8 @@ void PresentNow() {
   Video().dirty = false;
   g_pacing.lastPresent = b.NowNanos();
   g_pacing.presentedOnce = true;
+  g_pacing.lastPresentShowedInput = g_pacing.inputSincePresent;
+  g_pacing.inputSincePresent = false;
 }
 
 void PresentWhenDue() {
@@ -131,7 +173,7 @@ void PresentWhenDue() {
 
 uint64_t PresentDueAt() {
   if (!Video().dirty || Video().mode == kTextMode) return 0;
-  return g_pacing.lastPresent + RefreshPeriod();
+  return g_pacing.lastPresent + (SpacingApplies() ? RefreshPeriod() : 0);
 }
 
 void Poll() {
@@ -152,9 +194,10 @@ void Poll() {
     --g_pacing.pollsBeforeWait;
     return;
   }
-  uint64_t wait = std::min(g_pacing.idleWait, NanosToNextSecondOfDay());
-  if (const uint64_t due = PresentDueAt()) wait = std::min(wait, due > now ? due - now : 0);
-  const bool woken = b.WaitEvents(g_pacing.queue, now + wait);
+  uint64_t deadline = IdleWaitDeadline(now);
+  if (const uint64_t due = PresentDueAt()) deadline = std::min(deadline, std::max(due, now));
+  g_pacing.timeReadSinceWait = false;
+  const bool woken = b.WaitEvents(g_pacing.queue, deadline);
   g_pacing.pollsBeforeWait = kPollsAfterWake;
   if (ApplyQueuedInput() || woken) {
     g_pacing.idleWait = kFirstIdleWait;
@@ -166,6 +209,10 @@ void Poll() {
 
 void ButtonsObserved() {
   g_pacing.buttonChangeUnseen = false;
+}
+
+void TimeOfDayRead() {
+  g_pacing.timeReadSinceWait = true;
 }
 
 void ResetInputPoll() {

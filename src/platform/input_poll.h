@@ -7,15 +7,23 @@
 //   its release that arrived together are seen by two polls, and the position
 //   read at a press is the position at that press.
 // - A change of the buttons applied by a poll that does not read the mouse
-//   holds the next change back until a mouse reading has seen it (or
-//   kButtonHoldBackPolls polls have passed), so a quick click is never lost
-//   between a loop's keyboard and mouse polls.
+//   holds back everything queued after it (moves, keys, the next change)
+//   until a mouse reading has seen it, or kButtonHoldBackPolls polls have
+//   passed: a quick click is never lost between a loop's keyboard and mouse
+//   polls, and the position read with a release is the position at that
+//   release.
+// - Changes of different buttons that the backend stamps with the same moment
+//   are applied together, as one change of the mask.
 // - Drawing never presents. Poll() presents a changed framebuffer at most once
-//   per display refresh; PresentNow() presents at once.
+//   per display refresh, except that the first present after input does not
+//   wait for a refresh begun by a present that no input caused;
+//   PresentNow() presents at once.
 // - A Poll() that finds nothing new does not spin: it blocks on the backend's
 //   input until an event or a deadline (growing from 1 ms to a quarter of a
-//   second while nothing happens, and never past the next change of second of
-//   the time of day, so a clock on screen changes on time).
+//   second while nothing happens). While the time of day is being read (a
+//   clock on screen) no wait runs past its next change of second; on a
+//   graphics screen where nobody reads it, a wait that has grown to a quarter
+//   of a second is followed by waits for input alone.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +38,8 @@ void Poll();
 // Called by every reading of the mouse buttons or release counts: the last
 // change of the buttons has been seen by the program.
 void ButtonsObserved();
+// Called by every reading of the time of day: a clock may be on screen.
+void TimeOfDayRead();
 void PresentNow();  // composes and shows the frame if the screen is open
 // Presents a changed frame when its refresh has come.
 void PresentWhenDue();

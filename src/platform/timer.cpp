@@ -38,6 +38,7 @@ void PresentAndWaitForRetrace() {
 }
 
 TimeOfDay CurrentTimeOfDay() {
+  TimeOfDayRead();
   return CurrentBackend().LocalTime();
 }
 

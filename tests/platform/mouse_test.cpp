@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "machine/keyboard.h"
 #include "machine/timing.h"
 #include "platform/mouse_driver.h"
@@ -42,22 +44,58 @@ TEST(Mouse, NoPointingDeviceMeansNoDriver) {
   EXPECT_EQ(MousePresent, 0);
 }
 
+// Each change of the buttons is seen by a poll of its own, in order; changes
+// of different buttons at the same moment (two buttons pressed together) are
+// one change of the mask, while a press and a release of one button at the
+// same moment stay two.
 TEST(Mouse, ButtonMasksCombine) {
-  ScriptedMachine m;
-  m->Press(0, kLeft);
-  m->Press(0, kRight);
-  m->Release(10, kLeft);
-  m->Release(10, kRight);
-  m->Press(20, kMiddle);
-  m->Press(30, kLeft);
-  // Each change of the buttons is seen by a poll of its own, in order.
-  const uint8_t expected[] = {1, 3, 2, 0, 4, 5};
-  uint8_t last = 0;
-  for (uint8_t mask : expected) {
-    uint8_t seen = MouseButtons();
-    while (seen == last) seen = MouseButtons();
-    EXPECT_EQ(seen, mask);
-    last = seen;
+  struct Change {
+    double at;
+    bool press;
+    platform::MouseButton button;
+  };
+  const struct {
+    const char* name;
+    std::vector<Change> script;
+    std::vector<uint8_t> masks;
+  } cases[] = {
+      {"one at a time",
+       {{0, true, kLeft},
+        {1, true, kRight},
+        {10, false, kLeft},
+        {11, false, kRight},
+        {20, true, kMiddle},
+        {30, true, kLeft}},
+       {1, 3, 2, 0, 4, 5}},
+      {"together",
+       {{0, true, kLeft},
+        {0, true, kRight},
+        {10, false, kLeft},
+        {10, false, kRight},
+        {20, true, kMiddle},
+        {20, true, kLeft},
+        {30, false, kMiddle},
+        {35, false, kLeft},
+        {40, true, kRight},
+        {40, false, kRight}},
+       {3, 0, 5, 1, 0, 2, 0}},
+  };
+  for (const auto& c : cases) {
+    ScriptedMachine m;
+    for (const Change& k : c.script) {
+      k.press ? m->Press(k.at, k.button) : m->Release(k.at, k.button);
+    }
+    std::vector<uint8_t> seen;
+    try {
+      uint8_t last = 0;
+      for (;;) {
+        const uint8_t mask = MouseButtons();
+        if (mask != last) seen.push_back(mask);
+        last = mask;
+      }
+    } catch (const platform::ScriptEnded&) {
+    }
+    EXPECT_EQ(seen, c.masks) << c.name;
   }
 }
 
@@ -95,6 +133,32 @@ TEST(Mouse, QuickClickIsSeenAsPressThenReleaseAtItsPosition) {
   MouseRead(x, y);
   EXPECT_EQ(x, 400);
   EXPECT_EQ(y, 300);
+}
+
+// The pointer tracking's loop: a clock reading, then a mouse reading. A
+// release that the clock's poll applies is read with the position of that
+// release, even when the pointer moved on at once (or typed, or clicked
+// again) before the game looked.
+TEST(Mouse, AReleaseAppliedByAClockPollIsReadAtItsPosition) {
+  for (double after : {0.0, 0.3}) {
+    ScriptedMachine m;
+    platform::SetVideoMode(platform::kMode640x480);
+    m->Click(10, 200, 120, kRight);
+    m->MoveTo(10 + after, 400, 300);
+    m->Key(10 + after, 'z');
+    m->Click(10 + after, 500, 400, kLeft);
+    while (MouseButtons() == 0) {
+    }
+    int16_t x = 0, y = 0;
+    uint8_t mask;
+    do {
+      CurrentSecond();
+      mask = MouseRead(x, y);
+    } while (mask != 0);
+    EXPECT_EQ(x, 200) << after;
+    EXPECT_EQ(y, 120) << after;
+    EXPECT_EQ(MouseReleases(1), 1) << after;
+  }
 }
 
 // A loop that polls the keyboard and the clock between its button readings

@@ -32,7 +32,9 @@ void ScriptedBackend::SetStartTime(int hours, int minutes, int seconds, int hund
 }
 
 void ScriptedBackend::Schedule(double ms, const InputEvent& event) {
+  // Stamped with its moment, as a host stamps its events.
   Scheduled s{MsToNanos(ms), event};
+  s.event.stampNanos = s.at;
   auto pos = std::upper_bound(script_.begin() + static_cast<std::ptrdiff_t>(next_), script_.end(),
                               s.at, [](uint64_t at, const Scheduled& e) { return at < e.at; });
   script_.insert(pos, s);

@@ -278,10 +278,12 @@ bool SdlBackend::TakeEvents(InputQueue& queue) {
 }
 
 bool SdlBackend::WaitEvents(InputQueue& queue, uint64_t deadlineNanos) {
+  // A beep's device closes once it has played, even in a wait for input alone.
+  if (const uint64_t closeAt = beep_.CloseDueAt()) deadlineNanos = std::min(deadlineNanos, closeAt);
   // SDL blocks on the display connection only while a window is shown;
-  // without one its wait would poll, so sleep instead.
+  // without one its wait would poll, so sleep instead (input cannot come).
   if (video_ != VideoStart::kReady || !window_) {
-    SleepUntil(deadlineNanos);
+    SleepUntil(std::min(deadlineNanos, NowNanos() + kNanosPerSecond / 4));
     return PollEvents(queue);
   }
   const uint64_t now = NowNanos();
