@@ -134,10 +134,13 @@ void SdlBackend::Present(const ComposedFrame& frame) {
     return;
   }
   // Most frames change a few lines (a cell, a digit): only those are drawn
-  // and sent to the display.
+  // and sent to the display. Rows the compositor did not convert again are
+  // the same as last time and not even compared.
   int first = -1;
   int last = -1;
-  for (int y = 0; y < frame.height; ++y) {
+  const int top = std::max(frame.firstChangedRow, 0);
+  const int bottom = std::min(frame.lastChangedRow, frame.height - 1);
+  for (int y = top; y <= bottom; ++y) {
     if (std::memcmp(frame.rgb + y * rowBytes, lastFrame_.data() + y * rowBytes, rowBytes) != 0) {
       if (first < 0) first = y;
       last = y;
