@@ -13,6 +13,7 @@
 
 #include "machine/keyboard.h"
 #include "machine/mouse.h"
+#include "machine/timing.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/video.h"
@@ -297,6 +298,49 @@ TEST_F(SdlWindow, AClickReadsAsAPressAndAReleaseAtTheModePixel) {
     ASSERT_TRUE(PollUntil([&] { return MouseButtons() == 0; })) << "mode " << c.mode;
     EXPECT_EQ(MouseReleases(0), 1) << "mode " << c.mode;
   }
+}
+
+// Fifty clicks on fifty spots with no gap, all queued before the program
+// looks, read as the game's pointer tracking reads them (a clock reading,
+// then a mouse reading, until the buttons are up): each release is read
+// where it was made, none twice, none lost. Then two buttons pressed in one
+// moment read as one change of the mask.
+TEST_F(SdlWindow, AQuickBurstOfClicksIsReadClickByClickWhereEachWasMade) {
+  PointAtWindow();
+  MouseReleases(1);
+  std::string burst;
+  std::vector<std::pair<int, int>> spots;
+  for (int i = 0; i < 50; ++i) {
+    spots.push_back({20 + 12 * i, 60 + 40 * (i % 10)});
+    burst += " mousemove --window " + id_ + " " + std::to_string(spots.back().first) + " " +
+             std::to_string(spots.back().second) + " click 3";
+  }
+  ASSERT_TRUE(Xdotool(burst.substr(1)));
+  std::vector<std::pair<int, int>> read;
+  for (size_t i = 0; i < spots.size(); ++i) {
+    if (!PollUntil([] { return MouseButtons() != 0; })) break;
+    int16_t x = 0, y = 0;
+    ASSERT_TRUE(PollUntil([&] {
+      CurrentSecond();
+      return MouseRead(x, y) == 0;
+    }));
+    read.push_back({x, y});
+  }
+  EXPECT_EQ(read, spots);
+  EXPECT_EQ(MouseReleases(1), 50) << "each release counted once";
+
+  // SDL stamps its events in milliseconds as it takes them, so the two may
+  // now and then fall on both sides of a millisecond: a few tries.
+  bool together = false;
+  for (int attempt = 0; attempt < 3 && !together; ++attempt) {
+    ASSERT_TRUE(Xdotool("mousedown 1 mousedown 3"));
+    uint8_t first = 0;
+    ASSERT_TRUE(PollUntil([&] { return (first = MouseButtons()) != 0; }));
+    together = first == 3;
+    ASSERT_TRUE(Xdotool("mouseup 1 mouseup 3"));
+    ASSERT_TRUE(PollUntil([] { return MouseButtons() == 0; }));
+  }
+  EXPECT_TRUE(together) << "the left button was seen alone every time";
 }
 
 // The click that gives the window the keyboard focus counts like any other
