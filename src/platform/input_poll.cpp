@@ -135,16 +135,15 @@ void PresentIfDue(uint64_t now) {
   PresentNow();
 }
 
-// While a clock may be on screen (the time of day was read since the last
-// wait) a wait never runs past the next change of second; on a graphics
-// screen nobody reads the time on, an idle wait that has grown to its
-// longest waits for input alone.
+// Once nothing has happened for a while, a wait lasts until the next change
+// of second while a clock may be on screen (the time of day was read since
+// the last wait), and for input alone on a graphics screen that shows none.
 uint64_t IdleWaitDeadline(uint64_t now) {
-  if (!g_pacing.timeReadSinceWait && g_pacing.idleWait == kLongestIdleWait &&
-      Video().mode != kTextMode) {
-    return kNoDeadline;
+  const uint64_t toNextSecond = NanosToNextSecondOfDay();
+  if (g_pacing.idleWait < kLongestIdleWait || Video().mode == kTextMode) {
+    return now + std::min(g_pacing.idleWait, toNextSecond);
   }
-  return now + std::min(g_pacing.idleWait, NanosToNextSecondOfDay());
+  return g_pacing.timeReadSinceWait ? now + toNextSecond : kNoDeadline;
 }
 
 }  // namespace

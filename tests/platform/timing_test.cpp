@@ -161,7 +161,8 @@ TEST(Timing, IdleWaitsGrowToAQuarterSecondAndShrinkWhenAnythingArrives) {
 
 // On a graphics screen that shows no clock (the menu, a game before its
 // first click) the idle waits grow as ever and then wait for input alone;
-// while the time of day is read, every wait still ends by its next second.
+// while the time of day is read, they grow to last until its next second,
+// and never past it.
 TEST(Timing, IdleWaitsWaitForInputAloneWhileNobodyReadsTheTime) {
   for (bool clock : {false, true}) {
     WaitRecorder r;
@@ -175,10 +176,15 @@ TEST(Timing, IdleWaitsWaitForInputAloneWhileNobodyReadsTheTime) {
       if (clock) platform::CurrentTimeOfDay();
     }
     int forInputAlone = 0;
-    for (const WaitRecorder::Wait& w : r.waits) forInputAlone += w.lengthMs == r.kForInputAlone;
+    double longest = 0;
+    for (const WaitRecorder::Wait& w : r.waits) {
+      forInputAlone += w.lengthMs == r.kForInputAlone;
+      longest = std::max(longest, w.lengthMs);
+    }
     EXPECT_EQ(r.waitsPastASecond, 0) << "clock " << clock;
     if (clock) {
       EXPECT_EQ(forInputAlone, 0);
+      EXPECT_GT(longest, 900.0) << "a wait lasts until the clock's next second";
     } else {
       EXPECT_GE(forInputAlone, 5);
       EXPECT_EQ(r.waits.back().lengthMs, r.kForInputAlone);
