@@ -65,7 +65,7 @@ void WriteToTerminal(std::string_view bytes) {
 
 }  // namespace
 
-ConsoleState& Console() {
+const ConsoleState& Console() {
   return g_console;
 }
 void ResetConsole() {

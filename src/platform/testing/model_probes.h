@@ -1,0 +1,13 @@
+// For tests only: readings of the machine's models that the game never
+// makes. No code of the game includes this header.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// Every hide of the mouse pointer since the last reset of the mouse model,
+// for tests of where the game hides it.
+uint32_t MouseHideCallsSoFar();
+
+}  // namespace platform
