@@ -15,11 +15,7 @@ ConsoleState g_console;
 constexpr int kCellPixels = 8;
 
 void ScrollUpOneRow() {
-  VideoState& v = Video();
-  const size_t rowBytes = static_cast<size_t>(kScreenWidth) * kCellPixels;
-  const size_t screenBytes = static_cast<size_t>(kScreenWidth) * v.height;
-  std::memmove(v.pixels, v.pixels + rowBytes, screenBytes - rowBytes);
-  std::memset(v.pixels + screenBytes - rowBytes, 0, rowBytes);
+  ScrollFramebufferUp(kCellPixels);
   MarkDirty();
 }
 

@@ -155,11 +155,11 @@ uint64_t RefreshPeriod() {
 void PresentNow() {
   Backend& b = CurrentBackend();
   if (Video().mode == kTextMode) {
-    Video().dirty = false;
+    MarkPresented();
     return;
   }
   b.Present(ComposeFrame());
-  Video().dirty = false;
+  MarkPresented();
   g_pacing.lastPresent = b.NowNanos();
   g_pacing.presentedOnce = true;
   g_pacing.lastPresentShowedInput = g_pacing.inputSincePresent;

@@ -11,6 +11,7 @@
 #include "platform/machine.h"
 #include "platform/mouse_driver.h"
 #include "platform/scripted/scripted_backend.h"
+#include "platform/testing/model_probes.h"
 #include "platform/video.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST(ComposeFrame, PartialChangesGiveTheSamePictureAsAFullConversion) {
   std::mt19937 random(7);
   std::vector<uint8_t> before;
   for (int step = 0; step < 40; ++step) {
-    platform::VideoState& v = platform::Video();
+    platform::VideoState& v = platform::VideoForTests();
     switch (random() % 5) {
       case 0:  // a few pixels, or none
         for (int i = 0; i < (step % 3 ? 20 : 0); ++i)
@@ -93,7 +94,7 @@ TEST(ComposeFrame, NamesOnlyTheRowsThatChanged) {
   platform::ScriptedMachine m;
   platform::SetVideoMode(platform::kMode640x480);
   platform::ComposeFrame();
-  platform::Video().pixels[100 * 640 + 7] = 9;
+  platform::VideoForTests().pixels[100 * 640 + 7] = 9;
   platform::ComposedFrame f = platform::ComposeFrame();
   EXPECT_EQ(f.firstChangedRow, 100);
   EXPECT_EQ(f.lastChangedRow, 100);

@@ -10,6 +10,7 @@
 #include "machine/keyboard.h"
 #include "platform/machine.h"
 #include "platform/scripted/scripted_backend.h"
+#include "platform/testing/model_probes.h"
 #include "platform/video.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST(Timing, DrawingBeforeATickWaitShowsAtTheNextRefresh) {
     platform::SetVideoMode(mode);
     clock.SleepUntil(3000000);  // 3 ms: the next tick is about 52 ms away
     platform::PresentNow();
-    platform::Video().pixels[0] = 14;
+    platform::VideoForTests().pixels[0] = 14;
     platform::MarkDirty();
     WaitTick();
     WaitTick();

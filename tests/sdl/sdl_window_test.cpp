@@ -16,6 +16,7 @@
 #include "machine/timing.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/testing/model_probes.h"
 #include "platform/video.h"
 #include "xvfb_session.h"
 
@@ -124,7 +125,7 @@ Rgb ShownColour(int index) {
 
 // Fills the framebuffer: index `left` left of column `split`, `right` from it.
 void FillAndPresent(int left, int right, int split = platform::kScreenWidth) {
-  platform::VideoState& v = platform::Video();
+  platform::VideoState& v = platform::VideoForTests();
   for (int y = 0; y < v.height; ++y) {
     for (int x = 0; x < v.width; ++x) v.pixels[y * v.width + x] = x < split ? left : right;
   }
@@ -245,7 +246,7 @@ TEST_F(SdlWindow, OpensOnceAtOneTimesRetitlesAndCloses) {
 TEST_F(SdlWindow, ShowsTheFramebufferThroughThePaletteAndTheDac) {
   for (int mode : {kMode640x480, kMode640x200}) {
     platform::SetVideoMode(mode);
-    platform::VideoState& v = platform::Video();
+    platform::VideoState& v = platform::VideoForTests();
     for (int c = 0; c < 3; ++c) v.dac[v.palette[7]][c] = 43;
     FillAndPresent(7, 1, 320);
     const Shot s = TakeShot(x_, window_);
@@ -425,7 +426,7 @@ TEST_F(SdlWindow, AltEnterTogglesFullscreenAndIsKeptFromTheGame) {
 }
 
 TEST_F(SdlWindow, AResizedWindowKeepsThePictureCentredBetweenBlackBars) {
-  platform::VideoState& v = platform::Video();
+  platform::VideoState& v = platform::VideoForTests();
   for (int c = 0; c < 3; ++c) v.dac[v.palette[7]][c] = 43;
   FillAndPresent(7, 7);
   ResizeWindow(800, 500);  // picture 667 x 500 at x 66

@@ -4,7 +4,13 @@
 
 #include <cstdint>
 
+#include "platform/video.h"
+
 namespace platform {
+
+// The video record to write directly: a test's own pictures, palettes and
+// flags, drawn without the graphics library.
+VideoState& VideoForTests();
 
 // Every hide of the mouse pointer since the last reset of the mouse model,
 // for tests of where the game hides it.
