@@ -7,6 +7,7 @@
 
 #include "machine/keyboard.h"
 #include "machine/timing.h"
+#include "platform/input_poll.h"
 #include "platform/mouse_driver.h"
 #include "platform/scripted/scripted_backend.h"
 #include "platform/video.h"
@@ -192,6 +193,19 @@ TEST(Mouse, KeysAfterAClickReachALoopThatNeverReadsTheMouse) {
   EXPECT_EQ(ReadKeyChar(), 'b');
   EXPECT_EQ(MouseReleases(0), 1);
   EXPECT_EQ(MouseReleases(1), 1);
+}
+
+// A burst of clicks that no mouse reading looks at holds a loop that reads
+// only keys for a bounded number of polls per change, never for good: the
+// key typed after the burst arrives, and every release is counted.
+TEST(Mouse, AKeyTypedAfterABurstOfClicksReachesALoopThatReadsOnlyKeys) {
+  ScriptedMachine m;
+  for (int i = 0; i < 50; ++i) m->Click(10 + i * 0.1, 10 * i, 100, kRight);
+  m->Key(20, 'k');
+  EXPECT_EQ(ReadKeyChar(), 'k');
+  const double mostPolls = 100.0 * (platform::kButtonHoldBackPolls + 1);
+  EXPECT_LT(m->NowMs(), 20 + mostPolls * m->pollStepNanos / 1e6);
+  EXPECT_EQ(MouseReleases(1), 50);
 }
 
 TEST(Mouse, PositionIsInPixelsOfTheCurrentMode) {
