@@ -290,8 +290,10 @@ bool SdlBackend::WaitEvents(InputQueue& queue, uint64_t deadlineNanos) {
     return PollEvents(queue);
   }
   const uint64_t now = NowNanos();
+  // -1: no time limit, for both poll() and SDL.
   const int ms =
-      now < deadlineNanos
+      deadlineNanos == kNoDeadline ? -1
+      : now < deadlineNanos
           ? static_cast<int>(std::min<uint64_t>((deadlineNanos - now + 999999) / 1000000, INT_MAX))
           : 0;
   if (x11_.Attached()) {
