@@ -10,7 +10,8 @@
 // - wakeups_menu_per_s, wakeups_game_per_s: the main thread's voluntary
 //   context switches (each an ended wait) a second over the same stretches;
 // - click_ms: for each click, from the press entering the server to changed
-//   pixels of that cell read back, over a few games.
+//   pixels of that cell read back, over a few games; click_at_ms_into_second
+//   the same delay beside the moment of the press within its second.
 //
 //   game_bench EXECUTABLE WORKDIR [SEED]
 #include <dirent.h>
@@ -359,15 +360,30 @@ bool AnswerForNewGame(const Server& s, const Pixels& coveredLook) {
 
 // Presses the cell's middle and times the press to the first change of the
 // cell's pixels; releases it then. Returns -1 when nothing changed.
+// With GAME_BENCH_PRESS_AFTER_SECOND_MS set, each press waits for that many
+// milliseconds past the next change of second of the time of day: just
+// after the clock has been drawn and shown.
+void PressAfterASecond() {
+  const char* after = std::getenv("GAME_BENCH_PRESS_AFTER_SECOND_MS");
+  if (!after) return;
+  timespec wall{};
+  clock_gettime(CLOCK_REALTIME, &wall);
+  const double intoSecond = static_cast<double>(wall.tv_nsec) / 1e6;
+  SleepMs(1000.0 - intoSecond + std::atof(after));
+}
+
 double TimeOneClick(const Server& s, int column, int row) {
   const int x = CellX(column);
   const int y = CellY(row);
   MoveTo(s, x + kCell / 2, y + kCell / 2);
   WaitStill(s, 40, 1000);  // the game's own pointer drawn over the cell
   const Pixels before = GrabWindow(s, x, y, kCell, kCell);
+  PressAfterASecond();
   s.button(s.display, 1, True, 0);
   XFlush(s.display);
   const uint64_t pressed = Now();
+  timespec wall{};
+  clock_gettime(CLOCK_REALTIME, &wall);
   double delay = -1;
   while (MsSince(pressed) < 500) {
     if (!(GrabWindow(s, x, y, kCell, kCell) == before)) {
@@ -375,6 +391,10 @@ double TimeOneClick(const Server& s, int column, int row) {
       break;
     }
   }
+  // How far into its second of the time of day the press came, beside the
+  // delay: a slow click just after a change of second is the clock's doing.
+  std::printf("click_at_ms_into_second %.3f %.3f\n", static_cast<double>(wall.tv_nsec) / 1e6,
+              delay);
   SleepMs(20);
   s.button(s.display, 1, False, 0);
   XFlush(s.display);

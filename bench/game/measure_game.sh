@@ -7,6 +7,9 @@
 #
 #   bench/game/measure_game.sh [BUILD_DIR] [RUNS] [EDITION]
 #   e.g. bench/game/measure_game.sh build-perf 5 en
+# With GAME_BENCH_PRESS_AFTER_SECOND_MS=8 in the environment every press comes
+# 8 ms after a change of second of the time of day, just after the clock's
+# present.
 set -euo pipefail
 
 build=${1:-build}
