@@ -55,14 +55,20 @@ bool HoldBackAfterUnseenChange() {
   return true;
 }
 
-// Changes of other buttons stamped with the same moment as the one applied
-// (two buttons pressed together) join it as one change of the mask.
+// Changes of other buttons the same way, stamped with the same moment as the
+// one applied (two buttons pressed together, or let go together), join it as
+// one change of the mask. A release and a press stay two changes, so that a
+// click and the next one of another button are both seen, however late the
+// program reads them.
 void ApplySameMomentChanges(const InputEvent& first) {
   InputQueue& q = g_pacing.queue;
   uint8_t changed = static_cast<uint8_t>(1 << first.button);
   while (first.stampNanos != kNoStamp && !q.Empty()) {
     const InputEvent& e = q.Front();
-    if (e.stampNanos != first.stampNanos || !IsButtonChange(e) || (changed >> e.button & 1)) return;
+    if (e.stampNanos != first.stampNanos || e.kind != first.kind || !IsButtonChange(e) ||
+        (changed >> e.button & 1)) {
+      return;
+    }
     changed = static_cast<uint8_t>(changed | 1 << e.button);
     MouseDriverSetButton(e.button, e.kind == InputKind::kButtonDown);
     q.Pop();

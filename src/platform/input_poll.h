@@ -12,8 +12,9 @@
 //   passed: a quick click is never lost between a loop's keyboard and mouse
 //   polls, and the position read with a release is the position at that
 //   release.
-// - Changes of different buttons that the backend stamps with the same moment
-//   are applied together, as one change of the mask.
+// - Presses (or releases) of different buttons that the backend stamps with
+//   the same moment are applied together, as one change of the mask; a
+//   release and a press are never joined.
 // - Drawing never presents. Poll() presents a changed framebuffer at most once
 //   per display refresh, except that the first present after input does not
 //   wait for a refresh begun by a present that no input caused;

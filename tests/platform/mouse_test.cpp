@@ -45,10 +45,10 @@ TEST(Mouse, NoPointingDeviceMeansNoDriver) {
   EXPECT_EQ(MousePresent, 0);
 }
 
-// Each change of the buttons is seen by a poll of its own, in order; changes
-// of different buttons at the same moment (two buttons pressed together) are
-// one change of the mask, while a press and a release of one button at the
-// same moment stay two.
+// Each change of the buttons is seen by a poll of its own, in order; presses
+// (or releases) of different buttons at the same moment are one change of
+// the mask, while a press and a release at the same moment stay two, of one
+// button or of two.
 TEST(Mouse, ButtonMasksCombine) {
   struct Change {
     double at;
@@ -80,6 +80,9 @@ TEST(Mouse, ButtonMasksCombine) {
         {40, true, kRight},
         {40, false, kRight}},
        {3, 0, 5, 1, 0, 2, 0}},
+      {"a release and another button's press at one moment",
+       {{0, true, kLeft}, {10, false, kLeft}, {10, true, kRight}, {20, false, kRight}},
+       {1, 0, 2, 0}},
   };
   for (const auto& c : cases) {
     ScriptedMachine m;
