@@ -33,7 +33,8 @@
 namespace platform {
 
 // How many polls a change of the buttons that no mouse reading has seen
-// holds the next change back, for loops that never read the mouse.
+// holds back what was queued after it, for loops that never read the mouse.
+// Each of those polls returns at once, so the hold costs microseconds.
 constexpr int kButtonHoldBackPolls = 16;
 
 void Poll();
