@@ -7,8 +7,11 @@
 // - cpu_menu_pct, cpu_game_pct: utime + stime over 10 s waiting on the menu
 //   and during a game with its clock running (ticks of /proc/PID/stat), and
 //   *_ns_pct the same from the scheduler's nanosecond count of every thread;
+// - wakeups_menu_per_s, wakeups_game_per_s: the main thread's voluntary
+//   context switches (each an ended wait) a second over the same stretches;
 // - click_ms: for each click, from the press entering the server to changed
-//   pixels of that cell read back, over a few games.
+//   pixels of that cell read back, over a few games; click_at_ms_into_second
+//   the same delay beside the moment of the press within its second.
 //
 //   game_bench EXECUTABLE WORKDIR [SEED [IDLE_SECONDS]]   (idle stretches of 10 s unless given)
 #include <dirent.h>
@@ -228,6 +231,7 @@ struct Reading {
   long ticks = 0;        // utime + stime
   uint64_t onCpuNs = 0;  // every thread's time on a processor
   long rssKb = 0;
+  long wakeups = 0;  // the main thread's voluntary context switches
 };
 
 Reading Read(pid_t pid) {
@@ -258,6 +262,7 @@ Reading Read(pid_t pid) {
   std::string key;
   while (status >> key) {
     if (key == "VmRSS:") status >> r.rssKb;
+    if (key == "voluntary_ctxt_switches:") status >> r.wakeups;
   }
   return r;
 }
@@ -274,6 +279,8 @@ void MeasureIdle(pid_t pid, const char* name, double idleSeconds) {
          100.0 * static_cast<double>(after.ticks - before.ticks) / tick / wall);
   Figure((std::string("cpu_") + name + "_ns_pct").c_str(),
          100.0 * static_cast<double>(after.onCpuNs - before.onCpuNs) / 1e9 / wall);
+  Figure((std::string("wakeups_") + name + "_per_s").c_str(),
+         static_cast<double>(after.wakeups - before.wakeups) / wall);
 }
 
 // ---- the board ---------------------------------------------------------------
@@ -353,15 +360,30 @@ bool AnswerForNewGame(const Server& s, const Pixels& coveredLook) {
 
 // Presses the cell's middle and times the press to the first change of the
 // cell's pixels; releases it then. Returns -1 when nothing changed.
+// With GAME_BENCH_PRESS_AFTER_SECOND_MS set, each press waits for that many
+// milliseconds past the next change of second of the time of day: just
+// after the clock has been drawn and shown.
+void PressAfterASecond() {
+  const char* after = std::getenv("GAME_BENCH_PRESS_AFTER_SECOND_MS");
+  if (!after) return;
+  timespec wall{};
+  clock_gettime(CLOCK_REALTIME, &wall);
+  const double intoSecond = static_cast<double>(wall.tv_nsec) / 1e6;
+  SleepMs(1000.0 - intoSecond + std::atof(after));
+}
+
 double TimeOneClick(const Server& s, int column, int row) {
   const int x = CellX(column);
   const int y = CellY(row);
   MoveTo(s, x + kCell / 2, y + kCell / 2);
   WaitStill(s, 40, 1000);  // the game's own pointer drawn over the cell
   const Pixels before = GrabWindow(s, x, y, kCell, kCell);
+  PressAfterASecond();
   s.button(s.display, 1, True, 0);
   XFlush(s.display);
   const uint64_t pressed = Now();
+  timespec wall{};
+  clock_gettime(CLOCK_REALTIME, &wall);
   double delay = -1;
   while (MsSince(pressed) < 500) {
     if (!(GrabWindow(s, x, y, kCell, kCell) == before)) {
@@ -369,6 +391,10 @@ double TimeOneClick(const Server& s, int column, int row) {
       break;
     }
   }
+  // How far into its second of the time of day the press came, beside the
+  // delay: a slow click just after a change of second is the clock's doing.
+  std::printf("click_at_ms_into_second %.3f %.3f\n", static_cast<double>(wall.tv_nsec) / 1e6,
+              delay);
   SleepMs(20);
   s.button(s.display, 1, False, 0);
   XFlush(s.display);

@@ -8,6 +8,9 @@
 #   bench/game/measure_game.sh [BUILD_DIR] [RUNS] [EDITION] [IDLE_SECONDS]
 #   e.g. bench/game/measure_game.sh build-perf 5 en
 # (IDLE_SECONDS, 10 unless given, shortens the idle stretches for a quick run.)
+# With GAME_BENCH_PRESS_AFTER_SECOND_MS=8 in the environment every press comes
+# 8 ms after a change of second of the time of day, just after the clock's
+# present.
 set -euo pipefail
 
 build=${1:-build}
@@ -75,5 +78,12 @@ summary cpu_menu_pct "processor on the menu, 10 s (% of a core)" "<= 0.2"
 summary cpu_menu_ns_pct "  the same, scheduler's ns count (%)" "<= 0.2"
 summary cpu_game_pct "processor in a game, 10 s (% of a core)" "<= 0.2"
 summary cpu_game_ns_pct "  the same, scheduler's ns count (%)" "<= 0.2"
+summary wakeups_menu_per_s "wake-ups a second on the menu" "as few as can be"
+summary wakeups_game_per_s "wake-ups a second in a game (clock running)" "1"
 summary click_median_ms "click to changed pixels, median a run (ms)" "<= 2"
 summary click_ms "click to changed pixels, every click (ms)" "<= 2"
+# The clicks' tail: the slowest tenth and hundredth, and how many passed 5 ms.
+awk '$1 == "click_ms" { print $2 }' "$scratch/all" | sort -g | awk '
+  { v[NR] = $1; if ($1 > 5) slow++ }
+  END { if (NR) printf "%-44s p90 %.3f  p99 %.3f  max %.3f  over 5 ms: %d of %d\n",
+        "click to changed pixels, tail (ms)", v[int(NR * 0.9 + 0.5)], v[int(NR * 0.99 + 0.5)], v[NR], slow, NR }'

@@ -31,6 +31,7 @@
 #include "machine/timing.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/testing/model_probes.h"
 #include "platform/video.h"
 #include "xvfb_session.h"
 
@@ -84,7 +85,7 @@ void Say(const std::string& line) {
 }
 
 void FillRect(int x1, int y1, int x2, int y2, uint8_t index) {
-  platform::VideoState& v = platform::Video();
+  platform::VideoState& v = platform::VideoForTests();
   for (int y = y1; y <= y2 && y < v.height; ++y) {
     for (int x = x1; x <= x2 && x < v.width; ++x) v.pixels[y * v.width + x] = index;
   }
@@ -93,7 +94,7 @@ void FillRect(int x1, int y1, int x2, int y2, uint8_t index) {
 
 // Every pixel changes from one phase to the next.
 void FillPattern(int phase) {
-  platform::VideoState& v = platform::Video();
+  platform::VideoState& v = platform::VideoForTests();
   for (int y = 0; y < v.height; ++y) {
     for (int x = 0; x < v.width; ++x) {
       v.pixels[y * v.width + x] = (((x / 16) ^ (y / 16)) + phase) & 15;
@@ -176,7 +177,7 @@ int RunChild(bool startOnly) {
   platform::SetVideoMode(platform::kMode640x200);
   FillRect(0, 0, 639, 199, 4);
   sdl.OpenScreen("Zandovelix");
-  while (platform::PresentCount() == 0) MouseButtons();
+  while (platform::Video().dirty) MouseButtons();  // until the first present
   Say("started " + std::to_string((Now() - start) / 1e6));
   if (startOnly) {
     // Stays until the parent has seen the picture and ends it.

@@ -7,13 +7,20 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "lang/cp437_constexpr.h"
 #include "lang/message_id.h"
+#include "platform/cp437.h"
 
 namespace lang {
 
 inline constexpr const char* kAbsent = nullptr;  // the edition has no such text
 inline constexpr size_t kMaxTextLength = 255;
+
+// The code page 437 byte of a text's character, or -1. Texts hold printable
+// characters only, so the control codes count as missing.
+constexpr int Cp437ByteOf(char32_t codePoint) {
+  const int byte = platform::UnicodeToCp437(codePoint);
+  return byte < 0x20 || byte == 0x7F ? -1 : byte;
+}
 
 struct CatalogueEntry {
   MessageId id;
@@ -61,7 +68,7 @@ consteval Cp437Catalogue<kCapacity> ConvertCatalogue(const CatalogueEntry (&entr
     out.start[entry.id] = static_cast<uint16_t>(used);
     size_t length = 0;
     for (size_t pos = 0; entry.utf8[pos] != '\0';) {
-      const int32_t codePoint = NextUtf8CodePoint(entry.utf8, pos);
+      const int32_t codePoint = platform::DecodeUtf8(entry.utf8, pos);
       if (codePoint < 0) throw "malformed UTF-8 in a text";
       const int byte = Cp437ByteOf(static_cast<char32_t>(codePoint));
       if (byte < 0) throw "character outside code page 437 in a text";

@@ -6,7 +6,7 @@
 uint8_t MousePresent = 0;
 
 void MouseReset() {
-  platform::MouseDriver().installed = platform::CurrentBackend().HasPointer();
+  platform::MouseDriverSetInstalled(platform::CurrentBackend().HasPointer());
   MousePresent = platform::MouseDriverResetCall() ? 0xFF : 0;
 }
 

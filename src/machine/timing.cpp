@@ -7,7 +7,7 @@ void WaitTick() {
 }
 
 void WaitRetrace() {
-  platform::WaitRetrace();
+  platform::PresentAndWaitForRetrace();
 }
 
 uint8_t CurrentSecond() {

@@ -24,7 +24,13 @@ struct ComposedFrame {
   int width = 0;
   int height = 0;
   const uint8_t* rgb = nullptr;  // width * height * 3 bytes
+  // Rows outside first..last are the same as in the frame composed before;
+  // the default says any row may differ.
+  int firstChangedRow = 0;
+  int lastChangedRow = 1 << 30;
 };
+
+constexpr uint64_t kNoDeadline = UINT64_MAX;
 
 class Backend {
  public:
@@ -53,6 +59,8 @@ class Backend {
   virtual bool PollEvents(InputQueue& queue) = 0;
   // Blocks until an event arrives or NowNanos() reaches the deadline; appends
   // what arrived and returns whether anything did, as PollEvents.
+  // kNoDeadline: until an event arrives (a backend may still end the wait
+  // early for its own needs, such as closing a sound that has played).
   virtual bool WaitEvents(InputQueue& queue, uint64_t deadlineNanos) = 0;
   // Sleeps until NowNanos() reaches the deadline.
   virtual void SleepUntil(uint64_t deadlineNanos) = 0;

@@ -52,11 +52,7 @@ bool OursToTakeOver(int fd) {
 }
 
 void ScrollUpOneRow() {
-  VideoState& v = Video();
-  const size_t rowBytes = static_cast<size_t>(kScreenWidth) * kCellPixels;
-  const size_t screenBytes = static_cast<size_t>(kScreenWidth) * v.height;
-  std::memmove(v.pixels, v.pixels + rowBytes, screenBytes - rowBytes);
-  std::memset(v.pixels + screenBytes - rowBytes, 0, rowBytes);
+  ScrollFramebufferUp(kCellPixels);
   MarkDirty();
 }
 
@@ -104,7 +100,7 @@ void WriteToTerminal(std::string_view bytes) {
 
 }  // namespace
 
-ConsoleState& Console() {
+const ConsoleState& Console() {
   return g_console;
 }
 void ResetConsole() {

@@ -18,7 +18,7 @@ struct ConsoleState {
   int row = 0;
 };
 
-ConsoleState& Console();
+const ConsoleState& Console();  // where the cursor stands
 void ResetConsole();
 void ConsoleWrite(std::string_view cp437Bytes);
 void ConsoleSetCursor(int column, int row);

@@ -1,5 +1,5 @@
 // Input as the backends deliver it, queued in arrival order and applied to
-// the mouse and keyboard models by the poll (machine_poll.h).
+// the mouse and keyboard models by the poll (input_poll.h).
 #pragma once
 
 #include <cstdint>
@@ -15,12 +15,18 @@ enum class InputKind : uint8_t {
   kQuit,  // the window was closed: the machine is switched off
 };
 
+constexpr uint64_t kNoStamp = UINT64_MAX;
+
 struct InputEvent {
   InputKind kind = InputKind::kKey;
   uint8_t button = 0;
   uint8_t code = 0;
   double x = 0;
   double y = 0;
+  // The moment the host stamped the event (nanoseconds on the backend's own
+  // clock); kNoStamp when it gave none. Button changes of one moment go
+  // together.
+  uint64_t stampNanos = kNoStamp;
 };
 
 // A bounded FIFO: input is never silently lost. When it is full the backend

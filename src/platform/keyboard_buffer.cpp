@@ -6,12 +6,16 @@
 
 namespace platform {
 namespace {
-KeyboardBufferState g_keys;
-}
 
-KeyboardBufferState& KeyboardBuffer() {
-  return g_keys;
-}
+struct KeyboardBufferState {
+  uint8_t codes[kKeyboardCapacity] = {};
+  int head = 0;
+  int count = 0;
+};
+KeyboardBufferState g_keys;
+
+}  // namespace
+
 void ResetKeyboardBuffer() {
   g_keys = KeyboardBufferState{};
 }

@@ -9,13 +9,6 @@ namespace platform {
 
 constexpr int kKeyboardCapacity = 15;
 
-struct KeyboardBufferState {
-  uint8_t codes[kKeyboardCapacity] = {};
-  int head = 0;
-  int count = 0;
-};
-
-KeyboardBufferState& KeyboardBuffer();
 void ResetKeyboardBuffer();
 
 bool KeyboardHasKey();

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/testing/model_probes.h"
 #include "platform/video.h"
 
 namespace platform {
 namespace {
 
 MouseDriverState g_mouse;
+uint32_t g_hideCalls = 0;  // every Hide so far, for tests of where the pointer is hidden
 
 int ToModePixels(double pictureUnits, int pictureExtent, int modeExtent) {
   if (modeExtent <= 0) return 0;
@@ -37,12 +39,21 @@ const char* const kPointerShape[kPointerHeight] = {
     "     ####  ",  //
 };
 
-MouseDriverState& MouseDriver() {
+const MouseDriverState& MouseDriver() {
   return g_mouse;
 }
 
 void ResetMouseDriverModel() {
   g_mouse = MouseDriverState{};
+  g_hideCalls = 0;
+}
+
+void MouseDriverSetInstalled(bool installed) {
+  g_mouse.installed = installed;
+}
+
+uint32_t MouseHideCallsSoFar() {
+  return g_hideCalls;
 }
 
 bool MouseDriverResetCall() {
@@ -59,7 +70,7 @@ void MouseDriverShow() {
 
 void MouseDriverHide() {
   --g_mouse.visibility;
-  ++g_mouse.hideCalls;
+  ++g_hideCalls;
   MarkDirty();
 }
 

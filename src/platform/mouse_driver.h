@@ -20,13 +20,15 @@ struct MouseDriverState {
   uint8_t buttons = 0;
   double pictureX = 320.0;  // host pointer in 640 x 480 picture units
   double pictureY = 240.0;
-  int visibility = -1;     // 0 shown, below 0 hidden
-  uint32_t hideCalls = 0;  // every Hide so far, for tests of where the pointer is hidden
+  int visibility = -1;  // 0 shown, below 0 hidden
   uint16_t releases[3] = {};
 };
 
-MouseDriverState& MouseDriver();
+// What the driver holds; it changes only through the calls below.
+const MouseDriverState& MouseDriver();
 void ResetMouseDriverModel();  // power-on: installed, no buttons, hidden
+// Whether a pointing device answers the next reset.
+void MouseDriverSetInstalled(bool installed);
 
 // Function 0: resets the driver and hides the pointer; returns whether a
 // driver is installed.

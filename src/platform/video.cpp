@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/mouse_driver.h"
+#include "platform/testing/model_probes.h"
 
 namespace platform {
 namespace {
@@ -18,8 +19,50 @@ uint8_t EgaIntensity(int n, int highBit, int lowBit) {
 
 }  // namespace
 
-VideoState& Video() {
+const VideoState& Video() {
   return g_video;
+}
+
+VideoState& VideoForTests() {
+  return g_video;
+}
+
+uint8_t* FramebufferRow(int y) {
+  return g_video.pixels + static_cast<size_t>(y) * kScreenWidth;
+}
+
+void ClearFramebuffer() {
+  std::memset(g_video.pixels, 0, sizeof g_video.pixels);
+}
+
+void ScrollFramebufferUp(int rows) {
+  const size_t rowBytes = static_cast<size_t>(kScreenWidth) * rows;
+  const size_t screenBytes = static_cast<size_t>(kScreenWidth) * g_video.height;
+  if (rowBytes >= screenBytes) {
+    std::memset(g_video.pixels, 0, screenBytes);
+    return;
+  }
+  std::memmove(g_video.pixels, g_video.pixels + rowBytes, screenBytes - rowBytes);
+  std::memset(g_video.pixels + screenBytes - rowBytes, 0, rowBytes);
+}
+
+void SetPaletteRegister(int index, uint8_t dacRegister) {
+  g_video.palette[index & 15] = dacRegister;
+}
+
+void SetDacRegister(int index, uint8_t red, uint8_t green, uint8_t blue) {
+  uint8_t* entry = g_video.dac[index & 255];
+  entry[0] = red;
+  entry[1] = green;
+  entry[2] = blue;
+}
+
+void MarkDirty() {
+  g_video.dirty = true;
+}
+
+void MarkPresented() {
+  g_video.dirty = false;
 }
 
 void LoadDefaultPalette() {

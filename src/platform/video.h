@@ -1,7 +1,7 @@
 // The VGA video model: one 16-colour indexed framebuffer, 16 palette
 // registers choosing among 256 DAC registers of 6-bit red, green and blue.
 // Colour indices stay indices here; RGB appears only when a frame is composed
-// for presenting (frame.h).
+// for presenting (compositor.h).
 #pragma once
 
 #include <cstdint>
@@ -24,8 +24,18 @@ struct VideoState {
   bool dirty = false;                                    // changed since the last present
 };
 
-// The one video record of the machine. Reset by ResetVideo().
-VideoState& Video();
+// The one video record of the machine, read-only: it changes through the
+// calls below. Reset by ResetVideo().
+const VideoState& Video();
+
+// The framebuffer's row y of the current mode (0 <= y < height), to draw in;
+// the drawing marks the screen changed itself.
+uint8_t* FramebufferRow(int y);
+void ClearFramebuffer();  // every pixel to colour 0
+// Moves the picture up by `rows` pixel rows, clearing the rows that come in.
+void ScrollFramebufferUp(int rows);
+void SetPaletteRegister(int index, uint8_t dacRegister);                   // index 0-15
+void SetDacRegister(int index, uint8_t red, uint8_t green, uint8_t blue);  // 6-bit values
 
 // Power-on state: text mode, default palette and DAC tables, blank framebuffer.
 void ResetVideo();
@@ -45,9 +55,9 @@ constexpr uint8_t Expand6To8(uint8_t v) {
 }
 
 // Marks the framebuffer as changed; the next poll or retrace wait presents it.
-inline void MarkDirty() {
-  Video().dirty = true;
-}
+void MarkDirty();
+// The changed framebuffer has been shown.
+void MarkPresented();
 
 // Reads a pixel of the current mode; 0 outside the screen.
 uint8_t PixelAt(int x, int y);

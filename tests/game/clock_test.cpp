@@ -4,6 +4,7 @@
 #include "game_fixture.h"
 #include "machine/timing.h"
 #include "platform/mouse_driver.h"
+#include "platform/testing/model_probes.h"
 #include "records/game_records.h"
 #include "screen/playing_field.h"
 
@@ -110,10 +111,10 @@ TEST_F(ClockTest, PointerIsHiddenAroundEachDigitOnlyWhenAboveTheBoard) {
     DrawClock();
     m->MoveTo(Now(), k.x, k.y);
     ElapsedSeconds = 10;  // draws positions 3 and 4
-    const uint32_t before = platform::MouseDriver().hideCalls;
+    const uint32_t before = platform::MouseHideCallsSoFar();
     const int visibility = platform::MouseDriver().visibility;
     DrawClock();
-    EXPECT_EQ(platform::MouseDriver().hideCalls - before, k.hides) << k.where;
+    EXPECT_EQ(platform::MouseHideCallsSoFar() - before, k.hides) << k.where;
     EXPECT_EQ(platform::MouseDriver().visibility, visibility) << k.where;
     EXPECT_EQ(ClockShown(), "..10") << k.where;
   }

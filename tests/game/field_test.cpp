@@ -13,6 +13,7 @@
 #include "lang/edition_select.h"
 #include "platform/graphics/graphics.h"
 #include "platform/mouse_driver.h"
+#include "platform/testing/model_probes.h"
 #include "platform/video.h"
 #include "records/colour_table.h"
 #include "records/game_records.h"
@@ -206,14 +207,14 @@ TEST_F(FieldTest, PointerIsShownAfterEitherWayIntoAGame) {
     Restart();
     if (again) OpenGame(12, 11, 20);
     const platform::MouseDriverState& mouse = platform::MouseDriver();
-    const uint32_t hidesBefore = mouse.hideCalls;
+    const uint32_t hidesBefore = platform::MouseHideCallsSoFar();
     if (again) {
       NewGameScreen();
     } else {
       OpenPlayingScreen(12, 11, 20);
     }
     EXPECT_EQ(mouse.visibility, 0) << (again ? "another game" : "first game");
-    EXPECT_EQ(mouse.hideCalls - hidesBefore, again ? 1u : 0u)
+    EXPECT_EQ(platform::MouseHideCallsSoFar() - hidesBefore, again ? 1u : 0u)
         << (again ? "another game" : "first game");
   }
 }

@@ -9,6 +9,7 @@
 
 #include "graphics_fixture.h"
 #include "platform/graphics/graphics.h"
+#include "platform/testing/model_probes.h"
 #include "platform/video.h"
 
 namespace {
@@ -87,9 +88,10 @@ TEST_F(FloodFillTest, FillsTheRegionTheBorderEnclosesAndNothingElse) {
 
 TEST_F(FloodFillTest, SeedIsViewportRelativeAndAnOpenScreenFillsWhole) {
   PaintTexture();
-  for (int x = 0; x < 640; ++x) platform::Video().pixels[300 * 640 + x] = 15;
+  for (int x = 0; x < 640; ++x) platform::VideoForTests().pixels[300 * 640 + x] = 15;
   for (int i = 0; i < 640 * 480; ++i)
-    if (platform::Video().pixels[i] == 15 && i / 640 != 300) platform::Video().pixels[i] = 14;
+    if (platform::VideoForTests().pixels[i] == 15 && i / 640 != 300)
+      platform::VideoForTests().pixels[i] = 14;
   std::vector<uint8_t> expected = Snapshot();
   for (int i = 0; i < 640 * 300; ++i) expected[i] = 2;
   SetViewPort(20, 100, 600, 400, 0);

@@ -7,6 +7,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_state.h"
 #include "platform/mouse_driver.h"
+#include "platform/testing/model_probes.h"
 #include "platform/video.h"
 
 namespace {
@@ -92,7 +93,7 @@ TEST_F(GraphModesTest, ClearDeviceBlanksTheScreenAndHomesThePosition) {
   PaintTexture();
   SetViewPort(50, 50, 100, 100, 0);
   MoveTo(5, 6);
-  platform::Video().dirty = false;
+  platform::VideoForTests().dirty = false;
   ClearDevice();
   int lit = 0;
   for (uint8_t p : platform::Video().pixels) lit += p != 0;

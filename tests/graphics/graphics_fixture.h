@@ -9,6 +9,7 @@
 
 #include "platform/graphics/graphics.h"
 #include "platform/scripted/scripted_backend.h"
+#include "platform/testing/model_probes.h"
 #include "platform/video.h"
 
 class GraphicsTest : public ::testing::Test {
@@ -36,7 +37,7 @@ class GraphicsTest : public ::testing::Test {
   // Paints every screen pixel with a colour that varies in both directions,
   // so that misplaced or lost pixels show.
   static void PaintTexture() {
-    platform::VideoState& v = platform::Video();
+    platform::VideoState& v = platform::VideoForTests();
     for (int y = 0; y < v.height; ++y) {
       for (int x = 0; x < v.width; ++x) {
         v.pixels[y * platform::kScreenWidth + x] =

@@ -7,6 +7,7 @@
 
 #include "graphics_fixture.h"
 #include "platform/graphics/graphics.h"
+#include "platform/testing/model_probes.h"
 #include "platform/video.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(PaletteTest, CallsSetTheirRegistersAndNothingElse) {
     SCOPED_TRACE(c.name);
     SetGraphMode(kVgaHi);
     platform::VideoState expected = platform::Video();
-    platform::Video().dirty = false;
+    platform::VideoForTests().dirty = false;
     c.call();
     const platform::VideoState& after = platform::Video();
     for (const auto& [index, value] : c.palette)

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "lang/cp437_constexpr.h"
 #include "lang/edition_select.h"
 #include "lang/edition_tables.h"
+#include "lang/message_catalogue.h"
 #include "lang/message_id.h"
 #include "lang/texts_ca.h"
 #include "lang/texts_de.h"
@@ -131,6 +131,7 @@ TEST(Catalogue, CompileTimeTableMapsCharactersToTheirCodePageBytes) {
       {U'\u00A0', 255},
       // Not in the code page, or control codes that no text may hold.
       {U'€', -1},
+      {0x1F600, -1},
       {U'œ', -1},
       {U'\t', -1},
       {U'\n', -1},
@@ -150,13 +151,14 @@ TEST(Catalogue, Utf8DecoderRejectsMalformedAndOverlongSequences) {
     int32_t codePoint;
   };
   const Case cases[] = {
-      {"a", 'a'},       {"\xC3\xA9", 0xE9},   {"\xE2\x82\xAC", 0x20AC},
-      {"\xC3", -1},     {"\xC3(", -1},        {"\x80", -1},
-      {"\xC0\xAF", -1}, {"\xE0\x80\xAF", -1}, {"\xF0\x9F\x98\x80", -1},
+      {"a", 'a'},           {"\xC3\xA9", 0xE9},   {"\xE2\x82\xAC", 0x20AC},
+      {"\xC3", -1},         {"\xC3(", -1},        {"\x80", -1},
+      {"\xC0\xAF", -1},     {"\xE0\x80\xAF", -1}, {"\xF0\x9F\x98\x80", 0x1F600},
+      {"\xED\xA0\x80", -1},
   };
   for (const Case& c : cases) {
     size_t pos = 0;
-    EXPECT_EQ(lang::NextUtf8CodePoint(c.text, pos), c.codePoint) << c.text;
+    EXPECT_EQ(platform::DecodeUtf8(c.text, pos), c.codePoint) << c.text;
     EXPECT_LE(pos, std::strlen(c.text)) << "never reads past the end";
   }
 }

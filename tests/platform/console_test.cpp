@@ -20,6 +20,7 @@
 #include "platform/bell.h"
 #include "platform/power_switch.h"
 #include "platform/scripted/scripted_backend.h"
+#include "platform/testing/model_probes.h"
 #include "platform/video.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST(Console, TextModeWritesUtf8ToStandardOutput) {
 TEST(Console, TeletypeLineEndOnTheBottomRowScrollsThePicture) {
   ScriptedMachine m;
   platform::SetVideoMode(platform::kMode640x200);
-  platform::VideoState& v = platform::Video();
+  platform::VideoState& v = platform::VideoForTests();
   for (int y = 0; y < 200; ++y) v.pixels[y * 640 + 7] = static_cast<uint8_t>(y % 16);
   SetCursorPosition(0, 24);
   WriteConsole("\r\n");

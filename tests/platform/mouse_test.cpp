@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "machine/keyboard.h"
 #include "machine/timing.h"
+#include "platform/input_poll.h"
 #include "platform/mouse_driver.h"
 #include "platform/scripted/scripted_backend.h"
 #include "platform/video.h"
@@ -42,22 +45,61 @@ TEST(Mouse, NoPointingDeviceMeansNoDriver) {
   EXPECT_EQ(MousePresent, 0);
 }
 
+// Each change of the buttons is seen by a poll of its own, in order; presses
+// (or releases) of different buttons at the same moment are one change of
+// the mask, while a press and a release at the same moment stay two, of one
+// button or of two.
 TEST(Mouse, ButtonMasksCombine) {
-  ScriptedMachine m;
-  m->Press(0, kLeft);
-  m->Press(0, kRight);
-  m->Release(10, kLeft);
-  m->Release(10, kRight);
-  m->Press(20, kMiddle);
-  m->Press(30, kLeft);
-  // Each change of the buttons is seen by a poll of its own, in order.
-  const uint8_t expected[] = {1, 3, 2, 0, 4, 5};
-  uint8_t last = 0;
-  for (uint8_t mask : expected) {
-    uint8_t seen = MouseButtons();
-    while (seen == last) seen = MouseButtons();
-    EXPECT_EQ(seen, mask);
-    last = seen;
+  struct Change {
+    double at;
+    bool press;
+    platform::MouseButton button;
+  };
+  const struct {
+    const char* name;
+    std::vector<Change> script;
+    std::vector<uint8_t> masks;
+  } cases[] = {
+      {"one at a time",
+       {{0, true, kLeft},
+        {1, true, kRight},
+        {10, false, kLeft},
+        {11, false, kRight},
+        {20, true, kMiddle},
+        {30, true, kLeft}},
+       {1, 3, 2, 0, 4, 5}},
+      {"together",
+       {{0, true, kLeft},
+        {0, true, kRight},
+        {10, false, kLeft},
+        {10, false, kRight},
+        {20, true, kMiddle},
+        {20, true, kLeft},
+        {30, false, kMiddle},
+        {35, false, kLeft},
+        {40, true, kRight},
+        {40, false, kRight}},
+       {3, 0, 5, 1, 0, 2, 0}},
+      {"a release and another button's press at one moment",
+       {{0, true, kLeft}, {10, false, kLeft}, {10, true, kRight}, {20, false, kRight}},
+       {1, 0, 2, 0}},
+  };
+  for (const auto& c : cases) {
+    ScriptedMachine m;
+    for (const Change& k : c.script) {
+      k.press ? m->Press(k.at, k.button) : m->Release(k.at, k.button);
+    }
+    std::vector<uint8_t> seen;
+    try {
+      uint8_t last = 0;
+      for (;;) {
+        const uint8_t mask = MouseButtons();
+        if (mask != last) seen.push_back(mask);
+        last = mask;
+      }
+    } catch (const platform::ScriptEnded&) {
+    }
+    EXPECT_EQ(seen, c.masks) << c.name;
   }
 }
 
@@ -97,6 +139,32 @@ TEST(Mouse, QuickClickIsSeenAsPressThenReleaseAtItsPosition) {
   EXPECT_EQ(y, 300);
 }
 
+// The pointer tracking's loop: a clock reading, then a mouse reading. A
+// release that the clock's poll applies is read with the position of that
+// release, even when the pointer moved on at once (or typed, or clicked
+// again) before the game looked.
+TEST(Mouse, AReleaseAppliedByAClockPollIsReadAtItsPosition) {
+  for (double after : {0.0, 0.3}) {
+    ScriptedMachine m;
+    platform::SetVideoMode(platform::kMode640x480);
+    m->Click(10, 200, 120, kRight);
+    m->MoveTo(10 + after, 400, 300);
+    m->Key(10 + after, 'z');
+    m->Click(10 + after, 500, 400, kLeft);
+    while (MouseButtons() == 0) {
+    }
+    int16_t x = 0, y = 0;
+    uint8_t mask;
+    do {
+      CurrentSecond();
+      mask = MouseRead(x, y);
+    } while (mask != 0);
+    EXPECT_EQ(x, 200) << after;
+    EXPECT_EQ(y, 120) << after;
+    EXPECT_EQ(MouseReleases(1), 1) << after;
+  }
+}
+
 // A loop that polls the keyboard and the clock between its button readings
 // (as the play-again wait does) still sees a quick click pressed, once.
 TEST(Mouse, QuickClickIsNotLostBetweenOtherPolls) {
@@ -128,6 +196,19 @@ TEST(Mouse, KeysAfterAClickReachALoopThatNeverReadsTheMouse) {
   EXPECT_EQ(ReadKeyChar(), 'b');
   EXPECT_EQ(MouseReleases(0), 1);
   EXPECT_EQ(MouseReleases(1), 1);
+}
+
+// A burst of clicks that no mouse reading looks at holds a loop that reads
+// only keys for a bounded number of polls per change, never for good: the
+// key typed after the burst arrives, and every release is counted.
+TEST(Mouse, AKeyTypedAfterABurstOfClicksReachesALoopThatReadsOnlyKeys) {
+  ScriptedMachine m;
+  for (int i = 0; i < 50; ++i) m->Click(10 + i * 0.1, 10 * i, 100, kRight);
+  m->Key(20, 'k');
+  EXPECT_EQ(ReadKeyChar(), 'k');
+  const double mostPolls = 100.0 * (platform::kButtonHoldBackPolls + 1);
+  EXPECT_LT(m->NowMs(), 20 + mostPolls * m->pollStepNanos / 1e6);
+  EXPECT_EQ(MouseReleases(1), 50);
 }
 
 TEST(Mouse, PositionIsInPixelsOfTheCurrentMode) {

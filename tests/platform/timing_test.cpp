@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "machine/keyboard.h"
 #include "platform/machine.h"
 #include "platform/scripted/scripted_backend.h"
+#include "platform/testing/model_probes.h"
 #include "platform/video.h"
 
 namespace {
@@ -86,7 +88,7 @@ TEST(Timing, DrawingBeforeATickWaitShowsAtTheNextRefresh) {
     platform::SetVideoMode(mode);
     clock.SleepUntil(3000000);  // 3 ms: the next tick is about 52 ms away
     platform::PresentNow();
-    platform::Video().pixels[0] = 14;
+    platform::VideoForTests().pixels[0] = 14;
     platform::MarkDirty();
     WaitTick();
     WaitTick();
@@ -104,6 +106,7 @@ struct WaitRecorder : platform::ScriptedBackend {
   struct Wait {
     double startMs, lengthMs;
   };
+  static constexpr double kForInputAlone = -1;
   std::vector<Wait> waits;
   bool arriveAtNextPoll = false;
   bool arriveInNextWait = false;
@@ -112,14 +115,20 @@ struct WaitRecorder : platform::ScriptedBackend {
     return std::exchange(arriveAtNextPoll, false) || got;
   }
   bool WaitEvents(platform::InputQueue& q, uint64_t deadlineNanos) override {
+    if (deadlineNanos == platform::kNoDeadline) {
+      // Input alone ends it: here nothing comes for a second.
+      waits.push_back({NowMs(), kForInputAlone});
+      SleepUntil(NowNanos() + 1000000000ull);
+      return ScriptedBackend::WaitEvents(q, deadlineNanos);
+    }
     waits.push_back({NowMs(), static_cast<double>(deadlineNanos - NowNanos()) / 1e6});
     if (std::exchange(arriveInNextWait, false)) return true;
     // A wait may end just after the second changes (within a hundredth and
     // a millisecond), never later.
     constexpr uint64_t kLateness = 11000000;
-    const int second = platform::CurrentTimeOfDay().seconds;
+    const int second = LocalTime().seconds;  // not a reading of the game's
     if (deadlineNanos > NowNanos() + kLateness) SleepUntil(deadlineNanos - kLateness);
-    if (platform::CurrentTimeOfDay().seconds != second) ++waitsPastASecond;
+    if (LocalTime().seconds != second) ++waitsPastASecond;
     SleepUntil(deadlineNanos);
     return ScriptedBackend::WaitEvents(q, deadlineNanos);
   }
@@ -149,6 +158,69 @@ TEST(Timing, IdleWaitsGrowToAQuarterSecondAndShrinkWhenAnythingArrives) {
         << (inWait ? "woken from a wait" : "seen by a poll");
     platform::SetBackend(nullptr);
   }
+}
+
+// On a graphics screen that shows no clock (the menu, a game before its
+// first click) the idle waits grow as ever and then wait for input alone;
+// while the time of day is read, they grow to last until its next second,
+// and never past it.
+TEST(Timing, IdleWaitsWaitForInputAloneWhileNobodyReadsTheTime) {
+  for (bool clock : {false, true}) {
+    WaitRecorder r;
+    r.endGraceNanos = 60000000000ull;
+    platform::ResetMachine();
+    platform::SetBackend(&r);
+    r.SetStartTime(10, 0, 0, 50);
+    platform::SetVideoMode(platform::kMode640x480);
+    while (r.NowMs() < 8000) {
+      platform::Poll();
+      if (clock) platform::CurrentTimeOfDay();
+    }
+    int forInputAlone = 0;
+    double longest = 0;
+    for (const WaitRecorder::Wait& w : r.waits) {
+      forInputAlone += w.lengthMs == r.kForInputAlone;
+      longest = std::max(longest, w.lengthMs);
+    }
+    EXPECT_EQ(r.waitsPastASecond, 0) << "clock " << clock;
+    if (clock) {
+      EXPECT_EQ(forInputAlone, 0);
+      EXPECT_GT(longest, 900.0) << "a wait lasts until the clock's next second";
+    } else {
+      EXPECT_GE(forInputAlone, 5);
+      EXPECT_EQ(r.waits.back().lengthMs, r.kForInputAlone);
+    }
+    platform::SetBackend(nullptr);
+  }
+}
+
+// A click shown at once, even just after the clock's present: presents keep
+// a refresh apart only from a present that input caused.
+TEST(Timing, TheFirstPresentAfterInputDoesNotWaitForTheClocksRefresh) {
+  platform::ScriptedMachine m;
+  platform::SetVideoMode(platform::kMode640x480);
+  const double refreshMs = 1000.0 / 60;
+  m->Key(100, 'a');
+  m->Key(103, 'b');
+  m->Key(300, 'c');
+  while (m->NowMs() < 96) platform::Poll();
+  platform::MarkDirty();  // the clock's change of second
+  platform::Poll();
+  const uint64_t clockPresent = m->Presents();
+  ASSERT_GT(clockPresent, 0u);
+  const double clockShownMs = m->NowMs();
+  double shownMs[2] = {};
+  for (int key = 0; key < 2; ++key) {
+    ReadKeyChar();
+    platform::MarkDirty();  // the game's answer to the key
+    const uint64_t before = m->Presents();
+    while (m->Presents() == before) platform::Poll();
+    shownMs[key] = m->NowMs();
+  }
+  EXPECT_LE(shownMs[0], 100 + 2.0)
+      << "shown at once, though the clock was shown at " << clockShownMs;
+  EXPECT_GE(shownMs[1], shownMs[0] + refreshMs - 1.0) << "the next a refresh later";
+  EXPECT_LE(shownMs[1], shownMs[0] + refreshMs + 2.0);
 }
 
 }  // namespace

@@ -133,29 +133,37 @@ TEST(SdlHost, BellIsSilentWithoutAnAudioDevice) {
   EXPECT_FALSE(sdl.BeepPlaying());
 }
 
-// SDL's disk audio driver writes what the device would play to a file.
-TEST(SdlHost, BellIsAQuarterSecondSquareWaveOfAbout900Hz) {
+// SDL's disk audio driver writes what the device would play to a file: the
+// samples of what `ring` sounds, once the device has closed again.
+template <class Ring>
+std::vector<int16_t> PlayedSamples(Ring ring) {
   const std::string path = testing::TempDir() + "sdl_bell_" + std::to_string(getpid()) + ".raw";
   std::remove(path.c_str());
   ScopedEnv driver("SDL_AUDIODRIVER", "disk");
   ScopedEnv file("SDL_DISKAUDIOFILE", path.c_str());
   {
     SdlBackend sdl;
-    sdl.Beep();
-    ASSERT_TRUE(sdl.BeepPlaying());
+    ring(sdl);
+    EXPECT_TRUE(sdl.BeepPlaying());
     platform::InputQueue q;
-    const uint64_t giveUp = sdl.NowNanos() + 5000000000ull;
+    const uint64_t giveUp = sdl.NowNanos() + 10000000000ull;
     while (sdl.BeepPlaying() && sdl.NowNanos() < giveUp) {
       sdl.SleepUntil(sdl.NowNanos() + 10000000);
       sdl.PollEvents(q);
     }
-    EXPECT_FALSE(sdl.BeepPlaying()) << "the device closes once the beep has played";
+    EXPECT_FALSE(sdl.BeepPlaying()) << "the device closes once the beeps have played";
   }
   std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << path;
+  EXPECT_TRUE(in) << path;
   std::vector<int16_t> samples;
   int16_t s;
   while (in.read(reinterpret_cast<char*>(&s), sizeof(s))) samples.push_back(s);
+  std::remove(path.c_str());
+  return samples;
+}
+
+TEST(SdlHost, BellIsAQuarterSecondSquareWaveOfAbout900Hz) {
+  const std::vector<int16_t> samples = PlayedSamples([](SdlBackend& sdl) { sdl.Beep(); });
   size_t first = 0;
   while (first < samples.size() && samples[first] == 0) ++first;
   size_t last = samples.size();
@@ -169,7 +177,32 @@ TEST(SdlHost, BellIsAQuarterSecondSquareWaveOfAbout900Hz) {
   const double seconds = static_cast<double>(last - first) / platform::kBeepSampleRate;
   EXPECT_NEAR(seconds, 0.25, 0.02);
   EXPECT_NEAR(signChanges / 2.0 / seconds, 900, 30);
-  std::remove(path.c_str());
+}
+
+// Ten refused keys a tenth of a second apart: ten whole beeps, one after the
+// other, each heard apart from the next.
+TEST(SdlHost, EveryBeepIsHeardHoweverQuicklyTheyCome) {
+  const std::vector<int16_t> samples = PlayedSamples([](SdlBackend& sdl) {
+    platform::InputQueue q;
+    for (int key = 0; key < 10; ++key) {
+      sdl.Beep();
+      sdl.SleepUntil(sdl.NowNanos() + 100000000);
+      sdl.PollEvents(q);
+    }
+  });
+  // A tone is an unbroken run of samples that are not zero.
+  std::vector<double> tones;
+  size_t run = 0;
+  for (size_t i = 0; i <= samples.size(); ++i) {
+    if (i < samples.size() && samples[i] != 0) {
+      ++run;
+      continue;
+    }
+    if (run > 0) tones.push_back(static_cast<double>(run) / platform::kBeepSampleRate);
+    run = 0;
+  }
+  ASSERT_EQ(tones.size(), 10u);
+  for (double seconds : tones) EXPECT_NEAR(seconds, 0.25, 0.02);
 }
 
 }  // namespace

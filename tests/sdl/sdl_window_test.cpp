@@ -13,8 +13,10 @@
 
 #include "machine/keyboard.h"
 #include "machine/mouse.h"
+#include "machine/timing.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/testing/model_probes.h"
 #include "platform/video.h"
 #include "xvfb_session.h"
 
@@ -115,7 +117,7 @@ bool PollUntil(const std::function<bool()>& done) {
 }
 
 Rgb ShownColour(int index) {
-  const platform::VideoState& v = platform::Video();
+  const platform::VideoState& v = platform::VideoForTests();
   const uint8_t* dac = v.dac[v.palette[index]];
   return Rgb{platform::Expand6To8(dac[0]), platform::Expand6To8(dac[1]),
              platform::Expand6To8(dac[2])};
@@ -123,7 +125,7 @@ Rgb ShownColour(int index) {
 
 // Fills the framebuffer: index `left` left of column `split`, `right` from it.
 void FillAndPresent(int left, int right, int split = platform::kScreenWidth) {
-  platform::VideoState& v = platform::Video();
+  platform::VideoState& v = platform::VideoForTests();
   for (int y = 0; y < v.height; ++y) {
     for (int x = 0; x < v.width; ++x) v.pixels[y * v.width + x] = x < split ? left : right;
   }
@@ -244,7 +246,7 @@ TEST_F(SdlWindow, OpensOnceAtOneTimesRetitlesAndCloses) {
 TEST_F(SdlWindow, ShowsTheFramebufferThroughThePaletteAndTheDac) {
   for (int mode : {kMode640x480, kMode640x200}) {
     platform::SetVideoMode(mode);
-    platform::VideoState& v = platform::Video();
+    platform::VideoState& v = platform::VideoForTests();
     for (int c = 0; c < 3; ++c) v.dac[v.palette[7]][c] = 43;
     FillAndPresent(7, 1, 320);
     const Shot s = TakeShot(x_, window_);
@@ -297,6 +299,49 @@ TEST_F(SdlWindow, AClickReadsAsAPressAndAReleaseAtTheModePixel) {
     ASSERT_TRUE(PollUntil([&] { return MouseButtons() == 0; })) << "mode " << c.mode;
     EXPECT_EQ(MouseReleases(0), 1) << "mode " << c.mode;
   }
+}
+
+// Fifty clicks on fifty spots with no gap, all queued before the program
+// looks, read as the game's pointer tracking reads them (a clock reading,
+// then a mouse reading, until the buttons are up): each release is read
+// where it was made, none twice, none lost. Then two buttons pressed in one
+// moment read as one change of the mask.
+TEST_F(SdlWindow, AQuickBurstOfClicksIsReadClickByClickWhereEachWasMade) {
+  PointAtWindow();
+  MouseReleases(1);
+  std::string burst;
+  std::vector<std::pair<int, int>> spots;
+  for (int i = 0; i < 50; ++i) {
+    spots.push_back({20 + 12 * i, 60 + 40 * (i % 10)});
+    burst += " mousemove --window " + id_ + " " + std::to_string(spots.back().first) + " " +
+             std::to_string(spots.back().second) + " click 3";
+  }
+  ASSERT_TRUE(Xdotool(burst.substr(1)));
+  std::vector<std::pair<int, int>> read;
+  for (size_t i = 0; i < spots.size(); ++i) {
+    if (!PollUntil([] { return MouseButtons() != 0; })) break;
+    int16_t x = 0, y = 0;
+    ASSERT_TRUE(PollUntil([&] {
+      CurrentSecond();
+      return MouseRead(x, y) == 0;
+    }));
+    read.push_back({x, y});
+  }
+  EXPECT_EQ(read, spots);
+  EXPECT_EQ(MouseReleases(1), 50) << "each release counted once";
+
+  // SDL stamps its events in milliseconds as it takes them, so the two may
+  // now and then fall on both sides of a millisecond: a few tries.
+  bool together = false;
+  for (int attempt = 0; attempt < 3 && !together; ++attempt) {
+    ASSERT_TRUE(Xdotool("mousedown 1 mousedown 3"));
+    uint8_t first = 0;
+    ASSERT_TRUE(PollUntil([&] { return (first = MouseButtons()) != 0; }));
+    together = first == 3;
+    ASSERT_TRUE(Xdotool("mouseup 1 mouseup 3"));
+    ASSERT_TRUE(PollUntil([] { return MouseButtons() == 0; }));
+  }
+  EXPECT_TRUE(together) << "the left button was seen alone every time";
 }
 
 // The click that gives the window the keyboard focus counts like any other
@@ -392,7 +437,7 @@ TEST_F(SdlWindow, AMostlyBlackFirstFrameShowsWhole) {
   sdl_->OpenScreen("Zandovelix");
   ASSERT_TRUE(sdl_->ScreenOpen());
   window_ = XWindowOf(*sdl_);
-  platform::VideoState& v = platform::Video();
+  platform::VideoState& v = platform::VideoForTests();
   for (int c = 0; c < 3; ++c) v.dac[v.palette[7]][c] = 43;
   for (int y = 0; y < v.height; ++y) {
     for (int x = 0; x < v.width; ++x) {
@@ -422,7 +467,7 @@ TEST_F(SdlWindow, AMostlyBlackFirstFrameShowsWhole) {
 // keeps its 640 x 480 though SDL takes the desktop's size. The picture stays
 // whole in the window and clicks map through it.
 TEST_F(SdlWindow, FullscreenThatNobodyGrantsKeepsThePictureWholeInTheWindow) {
-  platform::VideoState& v = platform::Video();
+  platform::VideoState& v = platform::VideoForTests();
   for (int c = 0; c < 3; ++c) v.dac[v.palette[7]][c] = 43;
   FillAndPresent(7, 7);
   PointAtWindow();
@@ -451,7 +496,7 @@ TEST_F(SdlWindow, FullscreenThatNobodyGrantsKeepsThePictureWholeInTheWindow) {
 }
 
 TEST_F(SdlWindow, AResizedWindowKeepsThePictureCentredBetweenBlackBars) {
-  platform::VideoState& v = platform::Video();
+  platform::VideoState& v = platform::VideoForTests();
   for (int c = 0; c < 3; ++c) v.dac[v.palette[7]][c] = 43;
   FillAndPresent(7, 7);
   ResizeWindow(800, 500);  // picture 667 x 500 at x 66

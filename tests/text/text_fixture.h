@@ -11,6 +11,7 @@
 
 #include "platform/graphics/graphics.h"
 #include "platform/scripted/scripted_backend.h"
+#include "platform/testing/model_probes.h"
 #include "platform/video.h"
 
 // Where the non-zero pixels of the screen lie; empty when there are none.
@@ -42,7 +43,7 @@ inline std::vector<uint8_t> Screen() {
 // Every pixel a colour that varies in both directions, so that a lost or
 // doubled pixel shows.
 inline void PaintTexture() {
-  platform::VideoState& v = platform::Video();
+  platform::VideoState& v = platform::VideoForTests();
   for (int y = 0; y < v.height; ++y) {
     for (int x = 0; x < v.width; ++x) {
       v.pixels[y * platform::kScreenWidth + x] = static_cast<uint8_t>((x * 7 + y * 3 + x / 5) % 16);

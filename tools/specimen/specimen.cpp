@@ -20,6 +20,7 @@
 #include "platform/graphics/text_metrics.h"
 #include "platform/png_file.h"
 #include "platform/scripted/scripted_backend.h"
+#include "platform/testing/model_probes.h"
 #include "platform/video.h"
 
 namespace {
@@ -153,7 +154,7 @@ void TitleSheet(const Edition& e) {
     x += TextWidth(letter);
   }
   std::printf(" ends %d\n", x);
-  platform::VideoState& v = platform::Video();
+  platform::VideoState& v = platform::VideoForTests();
   std::memmove(v.pixels, v.pixels + 56 * platform::kScreenWidth, 144 * platform::kScreenWidth);
   std::memset(v.pixels + 144 * platform::kScreenWidth, 0, 56 * platform::kScreenWidth);
 

@@ -46,7 +46,7 @@ class RegionFill {
   }
 
  private:
-  uint8_t* Row(int y) { return video_.pixels + y * platform::kScreenWidth; }
+  uint8_t* Row(int y) { return platform::FramebufferRow(y); }
   bool Open(int x, int y) { return Row(y)[x] != border_ && !marks_.Test(x, y); }
 
   void Push(int x, int y) {
@@ -78,7 +78,7 @@ class RegionFill {
     }
   }
 
-  platform::VideoState& video_;
+  const platform::VideoState& video_;
   uint8_t border_;
   uint8_t colour_;
   Marks marks_;

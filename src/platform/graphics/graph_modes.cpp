@@ -64,7 +64,7 @@ void SetGraphMode(int mode) {
 }
 
 void ClearDevice() {
-  std::memset(platform::Video().pixels, 0, sizeof platform::Video().pixels);
+  platform::ClearFramebuffer();
   State().x = 0;
   State().y = 0;
   platform::MarkDirty();

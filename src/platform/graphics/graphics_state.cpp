@@ -15,7 +15,7 @@ GraphicsState g_state;
 SetupRecord g_setup;
 
 uint8_t* PixelRow(int y) {
-  return platform::Video().pixels + y * platform::kScreenWidth;
+  return platform::FramebufferRow(y);
 }
 
 }  // namespace

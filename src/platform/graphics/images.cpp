@@ -106,8 +106,7 @@ void PutImage(int x, int y, std::span<const uint8_t> block, int op) {
     for (size_t group = firstGroup; group < endGroup; ++group) {
       UnpackGroup(source, planeBytes, group, unpacked + 8 * (group - firstGroup));
     }
-    uint8_t* target = platform::Video().pixels +
-                      static_cast<size_t>(top + row) * platform::kScreenWidth +
+    uint8_t* target = platform::FramebufferRow(static_cast<int>(top + row)) +
                       static_cast<size_t>(left + firstColumn);
     if (op == kXorPut) {
       for (size_t i = 0; i < visible; ++i) target[i] ^= unpacked[skip + i];

@@ -4,21 +4,19 @@
 
 void SetBkColor(int colour) {
   if (colour < 0 || colour > 15) return;
-  platform::Video().palette[0] = platform::Video().palette[colour];
+  platform::SetPaletteRegister(0, platform::Video().palette[colour]);
   platform::MarkDirty();
 }
 
 void SetPalette(int index, int dacColour) {
   if (index < 0 || index > 15) return;
-  platform::Video().palette[index] = static_cast<uint8_t>(dacColour & 63);
+  platform::SetPaletteRegister(index, static_cast<uint8_t>(dacColour & 63));
   platform::MarkDirty();
 }
 
 void SetRGBPalette(int dacColour, int red, int green, int blue) {
   if (dacColour < 0 || dacColour > 255) return;
-  uint8_t* entry = platform::Video().dac[dacColour];
-  entry[0] = static_cast<uint8_t>(red & 63);
-  entry[1] = static_cast<uint8_t>(green & 63);
-  entry[2] = static_cast<uint8_t>(blue & 63);
+  platform::SetDacRegister(dacColour, static_cast<uint8_t>(red & 63),
+                           static_cast<uint8_t>(green & 63), static_cast<uint8_t>(blue & 63));
   platform::MarkDirty();
 }

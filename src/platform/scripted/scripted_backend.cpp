@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/compositor.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
 #include "platform/png_file.h"
@@ -31,7 +32,9 @@ void ScriptedBackend::SetStartTime(int hours, int minutes, int seconds, int hund
 }
 
 void ScriptedBackend::Schedule(double ms, const InputEvent& event) {
+  // Stamped with its moment, as a host stamps its events.
   Scheduled s{MsToNanos(ms), event};
+  s.event.stampNanos = s.at;
   auto pos = std::upper_bound(script_.begin() + static_cast<std::ptrdiff_t>(next_), script_.end(),
                               s.at, [](uint64_t at, const Scheduled& e) { return at < e.at; });
   script_.insert(pos, s);
@@ -130,17 +133,8 @@ bool ScriptedBackend::WriteScreenPng(const char* path) const {
   const VideoState& v = Video();
   if (v.mode == kTextMode) return false;
   std::vector<uint8_t> rgb(static_cast<size_t>(v.width) * v.height * 3);
-  for (int p = 0; p < v.width * v.height; ++p) {
-    const uint8_t* dac = v.dac[v.palette[v.pixels[p] & 15]];
-    for (int c = 0; c < 3; ++c) rgb[p * 3 + c] = Expand6To8(dac[c]);
-  }
+  IndicesToRgb(CurrentColours(), v.pixels, v.width * v.height, rgb.data());
   return WriteRgbPng(path, v.width, v.height, rgb.data());
-}
-
-bool ScriptedBackend::WritePresentedPng(const char* path) const {
-  if (Video().mode == kTextMode) return false;
-  ComposedFrame f = ComposeFrame();
-  return WriteRgbPng(path, f.width, f.height, f.rgb);
 }
 
 ScriptedMachine::ScriptedMachine() {

@@ -68,9 +68,8 @@ class ScriptedBackend : public Backend {
   const std::string& WindowTitle() const { return title_; }
   bool ScreenOpen() const { return screenOpen_; }
   uint64_t Presents() const { return presents_; }
-  // The framebuffer through the current palette, without (or with) the pointer.
+  // The framebuffer through the current palette, without the pointer.
   bool WriteScreenPng(const char* path) const;
-  bool WritePresentedPng(const char* path) const;
 
   // Backend.
   bool CanOpenDisplay() override { return displayAvailable; }

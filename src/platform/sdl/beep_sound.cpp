@@ -68,8 +68,12 @@ void BeepSound::Ring(uint64_t nowNanos) {
   if (!Open()) return;
   const std::vector<int16_t> wave = SquareWave(sampleRate_);
   const uint32_t beepBytes = static_cast<uint32_t>(wave.size() * sizeof(int16_t));
-  const uint32_t queued = SDL_GetQueuedAudioSize(device_);
-  if (queued >= 2 * beepBytes) return;
+  uint32_t queued = SDL_GetQueuedAudioSize(device_);
+  if (queued > 0) {
+    const std::vector<int16_t> gap(static_cast<size_t>(sampleRate_) * kBeepGapMilliseconds / 1000);
+    const uint32_t gapBytes = static_cast<uint32_t>(gap.size() * sizeof(int16_t));
+    if (SDL_QueueAudio(device_, gap.data(), gapBytes) == 0) queued += gapBytes;
+  }
   if (SDL_QueueAudio(device_, wave.data(), beepBytes) != 0) return;
   playedBy_ = nowNanos + WaveNanos(sampleRate_, queued + beepBytes) + kDrainMarginNanos;
 }

@@ -11,6 +11,8 @@ namespace platform {
 constexpr int kBeepSampleRate = 48000;  // asked for; the device may choose another
 constexpr int kBeepHertz = 900;
 constexpr int kBeepMilliseconds = 250;
+// The silence between beeps rung while one still plays, so each is heard.
+constexpr int kBeepGapMilliseconds = 50;
 
 class BeepSound {
  public:
@@ -19,11 +21,13 @@ class BeepSound {
   BeepSound(const BeepSound&) = delete;
   BeepSound& operator=(const BeepSound&) = delete;
 
-  // Queues one beep; a beep while two are still waiting is dropped, so the
-  // sound never lags far behind the keys that rang it.
+  // Queues one beep, after those still waiting (each ring is heard, one
+  // after the other, as the console bell sounds them).
   void Ring(uint64_t nowNanos);
   // Closes the device once everything queued has played.
   void CloseWhenPlayed(uint64_t nowNanos);
+  // When CloseWhenPlayed can close the open device; 0 when it is closed.
+  uint64_t CloseDueAt() const { return device_ != 0 ? playedBy_ : 0; }
   void Close();  // stops at once
   bool DeviceOpen() const { return device_ != 0; }
 

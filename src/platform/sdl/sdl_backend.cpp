@@ -171,10 +171,13 @@ void SdlBackend::Present(const ComposedFrame& frame) {
     return;
   }
   // Most frames change a few lines (a cell, a digit): only those are drawn
-  // and sent to the display.
+  // and sent to the display. Rows the compositor did not convert again are
+  // the same as last time and not even compared.
   int first = -1;
   int last = -1;
-  for (int y = 0; y < frame.height; ++y) {
+  const int top = std::max(frame.firstChangedRow, 0);
+  const int bottom = std::min(frame.lastChangedRow, frame.height - 1);
+  for (int y = top; y <= bottom; ++y) {
     if (std::memcmp(frame.rgb + y * rowBytes, lastFrame_.data() + y * rowBytes, rowBytes) != 0) {
       if (first < 0) first = y;
       last = y;
@@ -383,15 +386,19 @@ void SdlBackend::PowerOffWhenWindowGone() {
 }
 
 bool SdlBackend::WaitEvents(InputQueue& queue, uint64_t deadlineNanos) {
+  // A beep's device closes once it has played, even in a wait for input alone.
+  if (const uint64_t closeAt = beep_.CloseDueAt()) deadlineNanos = std::min(deadlineNanos, closeAt);
   // SDL blocks on the display connection only while a window is shown;
-  // without one its wait would poll, so sleep instead.
+  // without one its wait would poll, so sleep instead (input cannot come).
   if (video_ != VideoStart::kReady || !window_) {
-    SleepUntil(deadlineNanos);
+    SleepUntil(std::min(deadlineNanos, NowNanos() + kNanosPerSecond / 4));
     return PollEvents(queue);
   }
   const uint64_t now = NowNanos();
+  // -1: no time limit, for both poll() and SDL.
   const int ms =
-      now < deadlineNanos
+      deadlineNanos == kNoDeadline ? -1
+      : now < deadlineNanos
           ? static_cast<int>(std::min<uint64_t>((deadlineNanos - now + 999999) / 1000000, INT_MAX))
           : 0;
   PowerOffWhenWindowGone();

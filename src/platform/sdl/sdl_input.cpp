@@ -135,6 +135,7 @@ void PushButton(InputQueue& q, const SDL_MouseButtonEvent& b, WindowView& view,
   InputEvent e;
   e.kind = b.type == SDL_MOUSEBUTTONDOWN ? InputKind::kButtonDown : InputKind::kButtonUp;
   e.button = static_cast<uint8_t>(button);
+  e.stampNanos = static_cast<uint64_t>(b.timestamp) * 1000000ull;  // SDL stamps milliseconds
   q.Push(e);
 }
 
