@@ -95,9 +95,6 @@ play_and_exit "$work/game-folder"
 
 # Anywhere else the installed pictures are read and the saved files go to
 # the player's data folder.
-if ! grep -q "InstalledPicturesFolder" "$source_dir/src/platform/sdl/sdl_backend.h"; then
-  skip "start from another folder: the SDL backend does not implement InstalledPicturesFolder and PlayerFilesFolder yet"
-fi
 mkdir "$work/elsewhere"
 play_and_exit "$work/elsewhere"
 [ -f "$XDG_DATA_HOME/zandovelix/NIVELL" ] || fail "started elsewhere: no NIVELL in \$XDG_DATA_HOME/zandovelix/"
