@@ -11,11 +11,11 @@
 #include <optional>
 #include <string>
 
-#include "records/game_settings.h"
 #include "lang/edition_select.h"
 #include "platform/graphics/graphics.h"
 #include "platform/scripted/scripted_backend.h"
 #include "records/colour_table.h"
+#include "records/game_settings.h"
 #include "shell/start_up.h"
 #include "support/scratch_directory.h"
 

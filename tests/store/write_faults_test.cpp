@@ -12,11 +12,11 @@
 #include <set>
 #include <string>
 
-#include "records/game_settings.h"
 #include "machine/game_files.h"
-#include "scratch_directory.h"
 #include "records/colour_table.h"
+#include "records/game_settings.h"
 #include "records/record_table.h"
+#include "scratch_directory.h"
 #include "store/saved_files.h"
 
 namespace fs = std::filesystem;
