@@ -15,27 +15,28 @@ constexpr int kRows = 27;
 
 struct OpenScreen {
   OpenScreen() {
-    ResetGraphicsState();
-    InitGraph(kVgaDriver, kVgaHi, "");
+    graphics::ResetGraphicsState();
+    graphics::InitGraph(graphics::kVgaDriver, graphics::kVgaHi, "");
   }
   platform::ScriptedMachine machine;
 };
 
 std::vector<uint8_t> TileBlock() {
   for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) PutPixel(x, y, (x + y) % 16);
-  std::vector<uint8_t> block(ImageSize(0, 0, 15, 15));
-  GetImage(0, 0, 15, 15, block);
+    for (int x = 0; x < 16; ++x) graphics::PutPixel(x, y, (x + y) % 16);
+  std::vector<uint8_t> block(graphics::ImageSize(0, 0, 15, 15));
+  graphics::GetImage(0, 0, 15, 15, block);
   return block;
 }
 
 void BM_PutImageWholeBoard(benchmark::State& state) {
   OpenScreen screen;
   const std::vector<uint8_t> tile = TileBlock();
-  SetViewPort(8, 35, 632, 467, 0);
+  graphics::SetViewPort(8, 35, 632, 467, 0);
   for (auto _ : state) {
     for (int column = 0; column < kColumns; ++column)
-      for (int row = 0; row < kRows; ++row) PutImage(16 * column, 16 * row, tile, kCopyPut);
+      for (int row = 0; row < kRows; ++row)
+        graphics::PutImage(16 * column, 16 * row, tile, graphics::kCopyPut);
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kColumns * kRows);
@@ -46,8 +47,8 @@ void BM_BarWholeScreen(benchmark::State& state) {
   OpenScreen screen;
   int colour = 0;
   for (auto _ : state) {
-    SetFillStyle(kSolidFill, ++colour & 15);
-    Bar(0, 0, 639, 479);
+    graphics::SetFillStyle(graphics::kSolidFill, ++colour & 15);
+    graphics::Bar(0, 0, 639, 479);
     benchmark::ClobberMemory();
   }
 }
@@ -58,17 +59,17 @@ BENCHMARK(BM_BarWholeScreen)->Unit(benchmark::kMicrosecond);
 void BM_FloodFill(benchmark::State& state) {
   OpenScreen screen;
   const bool comb = state.range(0) != 0;
-  SetColor(15);
-  SetFillStyle(kEmptyFill, 0);
-  Bar3D(20, 20, 620, 460, 0, false);
+  graphics::SetColor(15);
+  graphics::SetFillStyle(graphics::kEmptyFill, 0);
+  graphics::Bar3D(20, 20, 620, 460, 0, false);
   if (comb) {
-    for (int x = 30; x < 610; x += 4) Line(x, 21, x, 440);
+    for (int x = 30; x < 610; x += 4) graphics::Line(x, 21, x, 440);
   }
   int colour = 0;
   for (auto _ : state) {
     colour = colour % 14 + 1;
-    SetFillStyle(kSolidFill, colour);
-    FloodFill(22, 450, 15);
+    graphics::SetFillStyle(graphics::kSolidFill, colour);
+    graphics::FloodFill(22, 450, 15);
     benchmark::ClobberMemory();
   }
 }

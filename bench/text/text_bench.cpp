@@ -10,37 +10,37 @@ namespace {
 
 struct OpenScreen {
   explicit OpenScreen(int mode) {
-    ResetGraphicsState();
-    InitGraph(kVgaDriver, mode, "");
+    graphics::ResetGraphicsState();
+    graphics::InitGraph(graphics::kVgaDriver, mode, "");
   }
   platform::ScriptedMachine machine;
 };
 
 void BM_MenuLine(benchmark::State& state) {
-  OpenScreen screen(kVgaLo);
-  SetTextStyle(kSmallFont, kHorizDir, 7);
-  for (auto _ : state) OutTextXY(100, 113, "D: Die Niveauschwierigkeit entscheiden");
+  OpenScreen screen(graphics::kVgaLo);
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 7);
+  for (auto _ : state) graphics::OutTextXY(100, 113, "D: Die Niveauschwierigkeit entscheiden");
 }
 BENCHMARK(BM_MenuLine);
 
 void BM_LineEntryCharacter(benchmark::State& state) {
-  OpenScreen screen(kVgaHi);
-  SetTextStyle(kSmallFont, kHorizDir, 7);
+  OpenScreen screen(graphics::kVgaHi);
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 7);
   for (auto _ : state) {
-    MoveTo(130, 330);
-    OutText("W");
+    graphics::MoveTo(130, 330);
+    graphics::OutText("W");
   }
 }
 BENCHMARK(BM_LineEntryCharacter);
 
 void BM_TitleSlideFrame(benchmark::State& state) {
-  OpenScreen screen(kVgaLo);
-  SetTextStyle(kBoldFont, kHorizDir, kUserCharSize);
-  SetUserCharSize(5, 2, 3, 2);
-  SetWriteMode(kXorPut);
+  OpenScreen screen(graphics::kVgaLo);
+  graphics::SetTextStyle(graphics::kBoldFont, graphics::kHorizDir, graphics::kUserCharSize);
+  graphics::SetUserCharSize(5, 2, 3, 2);
+  graphics::SetWriteMode(graphics::kXorPut);
   for (auto _ : state) {
-    OutTextXY(300, 35, "K");
-    OutTextXY(300, 35, "K");
+    graphics::OutTextXY(300, 35, "K");
+    graphics::OutTextXY(300, 35, "K");
   }
 }
 BENCHMARK(BM_TitleSlideFrame);

@@ -30,7 +30,7 @@ bool IsDigit(char c) {
 }
 
 void DrawDigit(int x, uint8_t digit) {
-  PutImage(x, kCounterDigitY, DigitImages[digit], kCopyPut);
+  graphics::PutImage(x, kCounterDigitY, DigitImages[digit], graphics::kCopyPut);
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ bool OnStatusBar(int8_t column, int8_t row) {
 }
 
 void DrawLeaveBox() {
-  SetColor(kBoxInk);
-  Bar3D(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 0, false);
+  graphics::SetColor(kBoxInk);
+  graphics::Bar3D(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 0, false);
   const EditionProfile& profile = Profile();
   for (int i = 0; i < 4; ++i) {
     DrawPlaced(profile.leave[i], Text(static_cast<MessageId>(MSG_LEAVE_1 + i)));
@@ -79,15 +79,16 @@ bool WaitAnswer() {
 }
 
 bool ConfirmLeave() {
-  std::vector<uint8_t> covered(ImageSize(kCoveredLeft, kCoveredTop, kCoveredRight, kCoveredBottom));
+  std::vector<uint8_t> covered(
+      graphics::ImageSize(kCoveredLeft, kCoveredTop, kCoveredRight, kCoveredBottom));
   MouseHide();
-  SetViewPort(0, 0, 639, 479, 0);
-  GetImage(kCoveredLeft, kCoveredTop, kCoveredRight, kCoveredBottom, covered);
+  graphics::SetViewPort(0, 0, 639, 479, 0);
+  graphics::GetImage(kCoveredLeft, kCoveredTop, kCoveredRight, kCoveredBottom, covered);
   DrawLeaveBox();
   MouseShow();
   const bool no = WaitAnswer();
   MouseHide();
-  PutImage(kCoveredLeft, kCoveredTop, covered, kCopyPut);
+  graphics::PutImage(kCoveredLeft, kCoveredTop, covered, graphics::kCopyPut);
   SetBoardViewport();
   MouseShow();
   return !no;

@@ -84,7 +84,7 @@ void Chord(int8_t c, int8_t r) {
 }  // namespace
 
 void DrawTile(int8_t column, int8_t row, uint8_t tile) {
-  PutImage(kCellSize * column, kCellSize * row, TileImages[tile], kCopyPut);
+  graphics::PutImage(kCellSize * column, kCellSize * row, TileImages[tile], graphics::kCopyPut);
 }
 
 void DrawCell(int8_t column, int8_t row) {

@@ -5,10 +5,10 @@ void DrawPlaced(const Placement& where, const char* cp437Text) {
   if (cp437Text == nullptr) return;
   // Set every time: a left placement must not take over a justification
   // some earlier screen left behind.
-  const int horizontal = where.align == Align::kCentre  ? kCenterText
-                         : where.align == Align::kRight ? kRightText
-                                                        : kLeftText;
-  SetTextJustify(horizontal, kTopText);
-  OutTextXY(where.x, where.y, cp437Text);
-  SetTextJustify(kLeftText, kTopText);
+  const int horizontal = where.align == Align::kCentre  ? graphics::kCenterText
+                         : where.align == Align::kRight ? graphics::kRightText
+                                                        : graphics::kLeftText;
+  graphics::SetTextJustify(horizontal, graphics::kTopText);
+  graphics::OutTextXY(where.x, where.y, cp437Text);
+  graphics::SetTextJustify(graphics::kLeftText, graphics::kTopText);
 }

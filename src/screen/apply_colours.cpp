@@ -5,7 +5,7 @@
 
 void ApplyColourTable() {
   for (int i = 0; i < 16; ++i) {
-    SetPalette(i, i);
-    SetRGBPalette(i, ColourTable[i].red, ColourTable[i].green, ColourTable[i].blue);
+    graphics::SetPalette(i, i);
+    graphics::SetRGBPalette(i, ColourTable[i].red, ColourTable[i].green, ColourTable[i].blue);
   }
 }

@@ -44,26 +44,26 @@ void ComputeGeometry() {
 // library leaves out what is off the screen.
 void DrawFrame() {
   const int w = FieldWidth, h = FieldHeight, t = kFrameThickness;
-  SetFillStyle(kSolidFill, kFrameColour);
-  Bar(-t, -kStatusBarHeight, 0, h);         // left border
-  Bar(w, -kStatusBarHeight, w + t, h + t);  // right border
-  Bar(-t, h, w + t, h + t);                 // bottom border
-  SetFillStyle(kSolidFill, kEdgeColour);
-  SetColor(kEdgeColour);
-  SetLineStyle(kSolidLine, 0, kNormWidth);
-  Bar(0, h, w, h);   // bottom edge line
-  Line(w, 0, w, h);  // right edge line
+  graphics::SetFillStyle(graphics::kSolidFill, kFrameColour);
+  graphics::Bar(-t, -kStatusBarHeight, 0, h);         // left border
+  graphics::Bar(w, -kStatusBarHeight, w + t, h + t);  // right border
+  graphics::Bar(-t, h, w + t, h + t);                 // bottom border
+  graphics::SetFillStyle(graphics::kSolidFill, kEdgeColour);
+  graphics::SetColor(kEdgeColour);
+  graphics::SetLineStyle(graphics::kSolidLine, 0, graphics::kNormWidth);
+  graphics::Bar(0, h, w, h);   // bottom edge line
+  graphics::Line(w, 0, w, h);  // right edge line
 }
 
 // The boxes drawn over the field later rely on these without setting them.
 void SetBoxDrawingSettings() {
-  SetFillStyle(kSolidFill, kFrameColour);
-  SetLineStyle(kSolidLine, 0, kBoxLineThickness);
-  SetTextStyle(kSmallFont, kHorizDir, kBoxTextSize);
+  graphics::SetFillStyle(graphics::kSolidFill, kFrameColour);
+  graphics::SetLineStyle(graphics::kSolidLine, 0, kBoxLineThickness);
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, kBoxTextSize);
 }
 
 void EnterPlayingMode() {
-  SetGraphMode(kVgaHi);
+  graphics::SetGraphMode(graphics::kVgaHi);
   ComputeGeometry();
   SetBoardViewport();
   ApplyColourTable();
@@ -74,22 +74,22 @@ void EnterPlayingMode() {
 }  // namespace
 
 void SetBoardViewport() {
-  SetViewPort(FieldLeft, FieldTop, FieldRight, FieldBottom, 0);
+  graphics::SetViewPort(FieldLeft, FieldTop, FieldRight, FieldBottom, 0);
 }
 
 void NewGameScreen() {
   ResetForNewGame();
-  if (GetGraphMode() == kVgaHi) {
+  if (graphics::GetGraphMode() == graphics::kVgaHi) {
     MouseHide();
   } else {
     // The mode change has hidden the pointer already.
     EnterPlayingMode();
   }
-  Bar(0, -kStatusBarHeight, FieldWidth, -1);  // the status bar, in the box fill
-  PutImage(ClockDigitX[3], kCounterDigitY, DigitImages[0], kCopyPut);
+  graphics::Bar(0, -kStatusBarHeight, FieldWidth, -1);  // the status bar, in the box fill
+  graphics::PutImage(ClockDigitX[3], kCounterDigitY, DigitImages[0], graphics::kCopyPut);
   for (int c = 0; c < GameSettings.width; ++c) {
     for (int r = 0; r < GameSettings.height; ++r) {
-      PutImage(kCellSize * c, kCellSize * r, TileImages[TileCovered], kCopyPut);
+      graphics::PutImage(kCellSize * c, kCellSize * r, TileImages[TileCovered], graphics::kCopyPut);
     }
   }
   MouseShow();

@@ -19,21 +19,21 @@ constexpr int kHeadNameX = 98, kHeadTimeX = 492, kHeadY = 20;
 constexpr int kFirstRowY = 40, kRowGap = 15;
 
 void DrawHeadings() {
-  SetColor(kTitleColour);
-  SetTextStyle(kSmallFont, kHorizDir, 6);
+  graphics::SetColor(kTitleColour);
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 6);
   DrawPlaced(Profile().recordsTitle, Text(MSG_RECORDS_TITLE));
-  SetTextJustify(kLeftText, kTopText);
-  OutTextXY(kHeadNameX, kHeadY, Text(MSG_RECORDS_HEAD_NAME));
-  OutTextXY(kHeadTimeX, kHeadY, Text(MSG_RECORDS_HEAD_TIME));
+  graphics::SetTextJustify(graphics::kLeftText, graphics::kTopText);
+  graphics::OutTextXY(kHeadNameX, kHeadY, Text(MSG_RECORDS_HEAD_NAME));
+  graphics::OutTextXY(kHeadTimeX, kHeadY, Text(MSG_RECORDS_HEAD_TIME));
 }
 
 // Names are shown whole here, even where a long one runs into the times.
 void DrawRows(const RecordTable& table) {
-  SetColor(kRowColour);
+  graphics::SetColor(kRowColour);
   for (int i = 0; i < 10; ++i) {
     const int y = kFirstRowY + kRowGap * i;
-    OutTextXY(kNameColumnX, y, RowLabel(i) + ShownName(table.entries[i]));
-    OutTextXY(kTimeColumnX, y, RowTime(table.entries[i]));
+    graphics::OutTextXY(kNameColumnX, y, RowLabel(i) + ShownName(table.entries[i]));
+    graphics::OutTextXY(kTimeColumnX, y, RowTime(table.entries[i]));
   }
 }
 
@@ -62,7 +62,7 @@ std::string RowTime(const BestTime& entry) {
 }
 
 void BestTimesScreen() {
-  ClearDevice();
+  graphics::ClearDevice();
   MouseHide();
   DrawHeadings();
   RecordTable table;

@@ -67,13 +67,13 @@ Box Union(const Box& a, const Box& b) {
 }
 
 void FillBox(const Box& b) {
-  Bar(b.x1, b.y1, b.x2, b.y2);
+  graphics::Bar(b.x1, b.y1, b.x2, b.y2);
 }
 
 // The box of a text drawn at (x, y): its width and height and the rows below
 // where descenders reach.
 Box TextBox(int x, int y, int width) {
-  return Box{x, y, x + width, y + TextHeight("0") + kBelowText};
+  return Box{x, y, x + width, y + graphics::TextHeight("0") + kBelowText};
 }
 
 // Where a prompt's value is typed: from the end of the prompt, 30 pixels wide,
@@ -97,7 +97,7 @@ Box ClearedPromptArea() {
   Box cleared{area[0], area[1], area[2], area[3]};
   const int x = Profile().brightnessPromptX;
   for (int i = 0; i < 3; ++i) {
-    const int promptEnd = x + TextWidth(PromptOf(i));
+    const int promptEnd = x + graphics::TextWidth(PromptOf(i));
     cleared = Union(
         cleared, Union(TextBox(x, kPromptY[i], promptEnd - x), ValueBox(promptEnd, kPromptY[i])));
   }
@@ -113,18 +113,18 @@ bool SameColour(const ColourEntry& a, const ColourEntry& b) {
 }
 
 void DrawEditorScreen() {
-  SetGraphMode(kVgaHi);
-  SetTextStyle(kSmallFont, kHorizDir, 6);
+  graphics::SetGraphMode(graphics::kVgaHi);
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 6);
   ApplyColourTable();
   for (int i = 1; i <= 14; ++i) {
-    PutImage(kTileX, kTileFirstY + kTileGap * i, TileImages[i], kCopyPut);
+    graphics::PutImage(kTileX, kTileFirstY + kTileGap * i, TileImages[i], graphics::kCopyPut);
   }
   const EditionProfile& profile = Profile();
-  SetColor(kEditorColour);
+  graphics::SetColor(kEditorColour);
   DrawPlaced(profile.colourTitle, Text(MSG_COLOUR_TITLE));
   DrawPlaced(profile.colourHint, Text(MSG_COLOUR_HINT));
   DrawPlaced(profile.colourBack, Text(MSG_COLOUR_BACK));
-  SetTextJustify(kLeftText, kTopText);
+  graphics::SetTextJustify(graphics::kLeftText, graphics::kTopText);
   DrawColourElements();
   MouseShow();
 }
@@ -143,11 +143,11 @@ uint8_t AskComponent(int component) {
   const std::string prompt = PromptOf(component);
   const int x = Profile().brightnessPromptX;
   const int y = kPromptY[component];
-  const Box valueBox = ValueBox(x + TextWidth(prompt), y);
+  const Box valueBox = ValueBox(x + graphics::TextWidth(prompt), y);
   for (;;) {
     FillBox(valueBox);
-    MoveTo(x, y);
-    OutText(prompt);
+    graphics::MoveTo(x, y);
+    graphics::OutText(prompt);
     uint8_t text[kValueCapacity + 1];
     LineEntry(text, kValueCapacity, kValueWidthLimit, kValueCapacity);
     uint16_t value = 0;
@@ -155,7 +155,7 @@ uint8_t AskComponent(int component) {
       return static_cast<uint8_t>(value);
     }
     // Two wide letters reach beyond the value box: wipe all that was typed.
-    FillBox(TextBox(valueBox.x1, y, TextWidth(LineText(text))));
+    FillBox(TextBox(valueBox.x1, y, graphics::TextWidth(LineText(text))));
   }
 }
 
@@ -177,23 +177,24 @@ int ColourElementAt(int x, int y) {
 void DrawColourElements() {
   for (int k = 0; k < kElementCount; ++k) {
     const ColourElement& e = kElements[k];
-    SetColor(e.entry);
+    graphics::SetColor(e.entry);
     if (SameColour(ColourTable[e.entry], ColourTable[0])) {
-      SetFillStyle(kSolidFill, kEditorColour);
+      graphics::SetFillStyle(graphics::kSolidFill, kEditorColour);
     } else {
-      SetFillStyle(kEmptyFill, 0);
+      graphics::SetFillStyle(graphics::kEmptyFill, 0);
     }
     const char* name = ElementName(k);
-    Bar(e.x - kBarMargin, e.y, e.x + TextWidth(name) + kBarMargin, e.y + kBarHeight);
-    OutTextXY(e.x, e.y, name);
+    graphics::Bar(e.x - kBarMargin, e.y, e.x + graphics::TextWidth(name) + kBarMargin,
+                  e.y + kBarHeight);
+    graphics::OutTextXY(e.x, e.y, name);
   }
 }
 
 void EditColourEntry(uint8_t entry) {
   ColoursChanged = true;
   MouseHide();
-  SetFillStyle(kEmptyFill, 0);
-  SetColor(kEditorColour);
+  graphics::SetFillStyle(graphics::kEmptyFill, 0);
+  graphics::SetColor(kEditorColour);
   ColourEntry& colour = ColourTable[entry];
   // The table takes each component as soon as it is typed; the screen shows
   // the new colour only once all three are in.
@@ -202,7 +203,7 @@ void EditColourEntry(uint8_t entry) {
   colour.blue = AskComponent(2);
   FillBox(ClearedPromptArea());
   if (NearWhite(ColourTable[0])) ColourTable[0] = ColourEntry{0, 0, 0};
-  SetRGBPalette(entry, colour.red, colour.green, colour.blue);
+  graphics::SetRGBPalette(entry, colour.red, colour.green, colour.blue);
   DrawColourElements();
   MouseShow();
 }

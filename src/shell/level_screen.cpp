@@ -28,9 +28,9 @@ constexpr int kFewestMines = 10;
 
 void DrawLevelScreen() {
   const EditionProfile& profile = Profile();
-  ClearDevice();
-  SetTextStyle(kSmallFont, kHorizDir, 6);
-  SetFillStyle(kEmptyFill, 0);  // later bars cover with the background
+  graphics::ClearDevice();
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 6);
+  graphics::SetFillStyle(graphics::kEmptyFill, 0);  // later bars cover with the background
   MouseHide();
   DrawPlaced(profile.levelPrompt, Text(MSG_LEVEL_PROMPT));
   Placement line = profile.levelLines;
@@ -40,7 +40,7 @@ void DrawLevelScreen() {
     line.y = static_cast<int16_t>(line.y + kLevelLineGap);
   }
   DrawPlaced(profile.levelCustom, Text(MSG_LEVEL_CUSTOM));
-  SetTextJustify(kLeftText, kTopText);
+  graphics::SetTextJustify(graphics::kLeftText, graphics::kTopText);
   MouseShow();
 }
 
@@ -97,17 +97,17 @@ void LevelScreen() {
 
 void CustomBoardEntry() {
   const EditionProfile& profile = Profile();
-  ClearDevice();
+  graphics::ClearDevice();
   MouseHide();
-  OutTextXY(kPromptX, 25, CurrentWidthLine(GameSettings.width).c_str());
-  OutTextXY(kPromptX, 40, Text(MSG_ASK_WIDTH));
+  graphics::OutTextXY(kPromptX, 25, CurrentWidthLine(GameSettings.width).c_str());
+  graphics::OutTextXY(kPromptX, 40, Text(MSG_ASK_WIDTH));
   const uint16_t width = NumberField(profile.widthFieldX, 40, kMinimumSide, kWidestBoard, 2);
-  OutTextXY(kPromptX, 75, CurrentHeightLine(GameSettings.height).c_str());
-  OutTextXY(kPromptX, 90, Text(MSG_ASK_HEIGHT));
+  graphics::OutTextXY(kPromptX, 75, CurrentHeightLine(GameSettings.height).c_str());
+  graphics::OutTextXY(kPromptX, 90, Text(MSG_ASK_HEIGHT));
   const uint16_t height = NumberField(profile.heightFieldX, 90, kMinimumSide, kTallestBoard, 2);
   // At least two cells stay free of mines.
   const uint16_t mostMines = static_cast<uint16_t>(width * height - 2);
-  OutTextXY(kPromptX, 130, MinesPrompt(mostMines).c_str());
+  graphics::OutTextXY(kPromptX, 130, MinesPrompt(mostMines).c_str());
   GameSettings.mines = NumberField(profile.minesFieldX, 130, kFewestMines, mostMines, 4);
   GameSettings.width = static_cast<uint8_t>(width);
   GameSettings.height = static_cast<uint8_t>(height);

@@ -23,12 +23,12 @@ char* Characters(uint8_t* text) {
 }
 
 void AcceptCharacter(uint8_t* text, uint8_t limit, int widthLimit, uint8_t key) {
-  if (TextWidth(LineText(text)) >= widthLimit || text[0] >= limit) {
+  if (graphics::TextWidth(LineText(text)) >= widthLimit || text[0] >= limit) {
     SoundBell();
     return;
   }
   const char c = static_cast<char>(key);
-  OutText(std::string_view(&c, 1));
+  graphics::OutText(std::string_view(&c, 1));
   Characters(text)[text[0]++] = c;
 }
 
@@ -38,10 +38,11 @@ void TakeBackCharacter(uint8_t* text) {
     return;
   }
   const std::string_view last(Characters(text) + text[0] - 1, 1);
-  const int w = TextWidth(last);
-  const int h = TextHeight(last);
-  MoveRel(-w, 0);
-  Bar(GetX(), GetY(), GetX() + w, GetY() + h + kEraseBelow);
+  const int w = graphics::TextWidth(last);
+  const int h = graphics::TextHeight(last);
+  graphics::MoveRel(-w, 0);
+  graphics::Bar(graphics::GetX(), graphics::GetY(), graphics::GetX() + w,
+                graphics::GetY() + h + kEraseBelow);
   --text[0];
 }
 
@@ -100,12 +101,13 @@ bool ConvertNumber(std::string_view text, uint16_t& value) {
 
 uint16_t NumberField(int x, int y, uint16_t minimum, uint16_t maximum, uint8_t characterLimit) {
   for (;;) {
-    MoveTo(x, y);
+    graphics::MoveTo(x, y);
     uint8_t text[kNumberCapacity + 1];
     LineEntry(text, kNumberCapacity, kNumberWidthLimit, characterLimit);
     uint16_t value = 0;
     if (ConvertNumber(LineText(text), value) && value >= minimum && value <= maximum) return value;
     const std::string_view typed = LineText(text);
-    Bar(x, y, x + TextWidth(typed), y + TextHeight(typed) + kEraseBelow);
+    graphics::Bar(x, y, x + graphics::TextWidth(typed),
+                  y + graphics::TextHeight(typed) + kEraseBelow);
   }
 }

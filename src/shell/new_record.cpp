@@ -37,25 +37,25 @@ constexpr int kRowY[10] = {140, 162, 184, 207, 228, 250, 272, 294, 316, 338};
 
 void DrawCongratulations(int level) {
   const EditionProfile& profile = Profile();
-  SetColor(kBoxOutline);
-  Bar3D(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 0, false);
-  PutImage(kBannerX, kBannerY, BannerImage, kCopyPut);
+  graphics::SetColor(kBoxOutline);
+  graphics::Bar3D(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 0, false);
+  graphics::PutImage(kBannerX, kBannerY, BannerImage, graphics::kCopyPut);
   DrawPlaced(profile.congrats, Text(MSG_CONGRATS));
   DrawPlaced(profile.beaten, Text(MSG_BEATEN));
   DrawPlaced(profile.levelLine, RecordLevelLine(level).c_str());
   DrawPlaced(profile.askName, Text(MSG_ASK_NAME));
-  SetTextJustify(kLeftText, kTopText);
+  graphics::SetTextJustify(graphics::kLeftText, graphics::kTopText);
 }
 
 // The names are cut for the box only; the file keeps them whole.
 void DrawRecordTable(const RecordTable& table) {
-  Bar(130, 110, 536, 352);  // the inside of the box, keeping its outline
-  OutTextXY(kTableHeadX, kTableHeadY, Text(MSG_NEWREC_HEAD));
+  graphics::Bar(130, 110, 536, 352);  // the inside of the box, keeping its outline
+  graphics::OutTextXY(kTableHeadX, kTableHeadY, Text(MSG_NEWREC_HEAD));
   for (int i = 0; i < 10; ++i) {
     std::string name = ShownName(table.entries[i]);
-    while (TextWidth(name) > kShownNameWidth) name.pop_back();
-    OutTextXY(kNameColumnX, kRowY[i], RowLabel(i) + name);
-    OutTextXY(kTimeColumnX, kRowY[i], RowTime(table.entries[i]));
+    while (graphics::TextWidth(name) > kShownNameWidth) name.pop_back();
+    graphics::OutTextXY(kNameColumnX, kRowY[i], RowLabel(i) + name);
+    graphics::OutTextXY(kTimeColumnX, kRowY[i], RowTime(table.entries[i]));
   }
 }
 
@@ -69,23 +69,24 @@ void WaitForKeyOrButton() {
 
 void EnterNewRecord(BestTimesFile& file, RecordTable& table, int level) {
   BestTime& entry = table.entries[level - 1];
-  std::vector<uint8_t> covered(ImageSize(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom));
-  GetImage(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom, covered);
+  std::vector<uint8_t> covered(
+      graphics::ImageSize(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom));
+  graphics::GetImage(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom, covered);
   DrawCongratulations(level);
-  MoveTo(kNameX, kNameY);
+  graphics::MoveTo(kNameX, kNameY);
   LineEntry(entry.name, kNameCapacity, kNameWidthLimit, kNameCapacity);
   entry.time = ElapsedSeconds;
   ComplementName(entry.name);
   StoreBestTimes(file, table);
   DrawRecordTable(table);
   WaitForKeyOrButton();
-  PutImage(kSavedLeft, kSavedTop, covered, kCopyPut);
+  graphics::PutImage(kSavedLeft, kSavedTop, covered, graphics::kCopyPut);
 }
 
 }  // namespace
 
 void NewRecordCheck() {
-  SetViewPort(0, 0, 639, 479, 0);
+  graphics::SetViewPort(0, 0, 639, 479, 0);
   const int level = GameSettings.level;
   BestTimesFile file;
   RecordTable table;

@@ -36,11 +36,11 @@ constexpr unsigned long kMemoryNeeded = 76449;
 
 void CheckTheMachine() {
   RequireProcessor(Text(MSG_NEED_286));
-  ResetGraphicsState();
+  graphics::ResetGraphicsState();
   MouseReset();
   int driver = 0, mode = 0;
-  DetectGraph(driver, mode);
-  if (driver != kVgaDriver || mode != kVgaHi) StopWith(1, MSG_NEED_VGA);
+  graphics::DetectGraph(driver, mode);
+  if (driver != graphics::kVgaDriver || mode != graphics::kVgaHi) StopWith(1, MSG_NEED_VGA);
   if (!MousePresent) StopWith(2, MSG_NEED_MOUSE, MSG_NEED_MOUSE_2);
   if (!LargestFreeBlockAtLeast(kMemoryNeeded)) StopWith(5, MSG_NO_MEMORY);
   DecideFileFolders(HoldsImageFiles);
@@ -48,20 +48,20 @@ void CheckTheMachine() {
 }
 
 void StartGraphics() {
-  RegisterBGIdriver();
-  RegisterBGIfont(kSmallFont);
-  RegisterBGIfont(kBoldFont);
+  graphics::RegisterBGIdriver();
+  graphics::RegisterBGIfont(graphics::kSmallFont);
+  graphics::RegisterBGIfont(graphics::kBoldFont);
   BlankTheTerminal();
-  SetGraphWindowTitle(Text(TITLE_WORD));
-  InitGraph(kVgaDriver, kVgaLo, " ");
+  graphics::SetGraphWindowTitle(Text(TITLE_WORD));
+  graphics::InitGraph(graphics::kVgaDriver, graphics::kVgaLo, " ");
   ColoursChanged = false;
 }
 
 void OfferSavedColours() {
   ColourSchemeFile file;
   if (!OpenColourScheme(file)) return;
-  SetBkColor(1);
-  SetTextStyle(kSmallFont, kHorizDir, 6);
+  graphics::SetBkColor(1);
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 6);
   DrawPlaced(Profile().restoreColours, Text(MSG_RESTORE_COLOURS));
   if (AskYesOrNo()) ApplyOfferedColourScheme(file);
   CloseColourScheme(file);
@@ -92,13 +92,13 @@ void ShutDown() {
   FreeImages();
   MouseHide();
   if (ColoursChanged) {
-    ClearDevice();
-    SetTextStyle(kSmallFont, kHorizDir, 6);
+    graphics::ClearDevice();
+    graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 6);
     DrawPlaced(Profile().saveColours, Text(MSG_SAVE_COLOURS));
     if (AskYesOrNo()) SaveColourScheme();
   }
   WriteSettings();
-  CloseGraph();
+  graphics::CloseGraph();
   RestoreTheTerminal();
 }
 

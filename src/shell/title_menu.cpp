@@ -28,10 +28,10 @@ constexpr int kBandBottom[5] = {116, 135, 151, 170, 190};
 
 void PrepareTitleScreen() {
   for (int button = 0; button < 3; ++button) MouseReleases(button);
-  SetGraphMode(kVgaLo);
-  SetPalette(7, 62);
-  SetTextStyle(kBoldFont, kHorizDir, kUserCharSize);
-  SetUserCharSize(5, 2, 3, 2);
+  graphics::SetGraphMode(graphics::kVgaLo);
+  graphics::SetPalette(7, 62);
+  graphics::SetTextStyle(graphics::kBoldFont, graphics::kHorizDir, graphics::kUserCharSize);
+  graphics::SetUserCharSize(5, 2, 3, 2);
 }
 
 // A key or a completed click skips the sliding of the letters still to come.
@@ -49,15 +49,15 @@ bool PlayerWantsToSkip() {
 void DrawTitleLetter(char letter, int restX, bool slide) {
   const char text[2] = {letter, '\0'};
   if (slide) {
-    SetWriteMode(kXorPut);
+    graphics::SetWriteMode(graphics::kXorPut);
     for (int k = kFirstSlideX / kSlideStep; k <= restX / kSlideStep; ++k) {
-      OutTextXY(kSlideStep * k, kTitleTop, text);
+      graphics::OutTextXY(kSlideStep * k, kTitleTop, text);
       WaitRetrace();
-      OutTextXY(kSlideStep * k, kTitleTop, text);
+      graphics::OutTextXY(kSlideStep * k, kTitleTop, text);
     }
-    SetWriteMode(kCopyPut);
+    graphics::SetWriteMode(graphics::kCopyPut);
   }
-  OutTextXY(restX, kTitleTop, text);
+  graphics::OutTextXY(restX, kTitleTop, text);
 }
 
 void DrawTitleWord() {
@@ -67,10 +67,10 @@ void DrawTitleWord() {
   for (int i = 0; i < profile.titleLetterCount && word[i] != '\0'; ++i) {
     if (slide && PlayerWantsToSkip()) slide = false;
     const TitleLetter& letter = profile.titleLetters[i];
-    SetFillStyle(kSolidFill, i + 1);
+    graphics::SetFillStyle(graphics::kSolidFill, i + 1);
     DrawTitleLetter(word[i], letter.restX, slide);
     for (int s = 0; s < letter.seedCount; ++s) {
-      FloodFill(letter.seedX[s], letter.seedY[s], kTitleOutline);
+      graphics::FloodFill(letter.seedX[s], letter.seedY[s], kTitleOutline);
     }
   }
   DropWaitingKeys();
@@ -87,16 +87,16 @@ void ScrollTitleUp() {
 
 void DrawMenuLines() {
   const EditionProfile& profile = Profile();
-  SetColor(15);
-  SetTextStyle(kSmallFont, kHorizDir, 7);
+  graphics::SetColor(15);
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 7);
   DrawPlaced(profile.credit, CreditLine().c_str());
   DrawPlaced(profile.date, Text(MSG_DATE));
-  SetTextJustify(kLeftText, kTopText);
-  SetBkColor(1);
+  graphics::SetTextJustify(graphics::kLeftText, graphics::kTopText);
+  graphics::SetBkColor(1);
   const MessageId lines[5] = {MSG_MENU_PLAY, MSG_MENU_LEVEL, MSG_MENU_COLOURS, MSG_MENU_RECORDS,
                               MSG_MENU_EXIT};
   for (int i = 0; i < 5; ++i) {
-    OutTextXY(kMenuX, kMenuFirstY + kMenuLineGap * i, Text(lines[i]));
+    graphics::OutTextXY(kMenuX, kMenuFirstY + kMenuLineGap * i, Text(lines[i]));
   }
 }
 

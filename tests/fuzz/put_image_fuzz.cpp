@@ -25,19 +25,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int x = Signed16(data);
   const int y = Signed16(data + 2);
   const uint8_t flags = data[4];
-  SetGraphMode(flags & 1 ? kVgaHi : kVgaLo);
-  SetViewPort(flags & 2 ? 8 : 0, flags & 4 ? 35 : 0, 639, 479, 0);
+  graphics::SetGraphMode(flags & 1 ? graphics::kVgaHi : graphics::kVgaLo);
+  graphics::SetViewPort(flags & 2 ? 8 : 0, flags & 4 ? 35 : 0, 639, 479, 0);
 
   // An exact-size copy, so that any read past the block's end is caught.
   const std::vector<uint8_t> block(data + kControlBytes, data + size);
-  PutImage(x, y, block, flags & 8 ? kXorPut : kCopyPut);
+  graphics::PutImage(x, y, block, flags & 8 ? graphics::kXorPut : graphics::kCopyPut);
 
   // Grab the declared rectangle back into a buffer of the block's own size.
   if (block.size() >= 4) {
     const int width = block[0] | (block[1] << 8);
     const int height = block[2] | (block[3] << 8);
     std::vector<uint8_t> buffer(block.size());
-    GetImage(x, y, x + width, y + height, buffer);
+    graphics::GetImage(x, y, x + width, y + height, buffer);
   }
   return 0;
 }

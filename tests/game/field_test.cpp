@@ -162,8 +162,8 @@ TEST_F(FieldTest, EveryBoardSizeIsCentredWithAllItsCellsCovered) {
 
 TEST_F(FieldTest, AnotherGameRedrawsOnlyTheStatusBarAndTheCells) {
   OpenGame(16, 13, 35);
-  PutPixel(-100, -100, 9);  // outside the frame: a mode change would clear it
-  SetRGBPalette(3, 1, 2, 3);
+  graphics::PutPixel(-100, -100, 9);  // outside the frame: a mode change would clear it
+  graphics::SetRGBPalette(3, 1, 2, 3);
   DrawTile(3, 4, TileMine);
   MinesLeft = -7;
   DrawMinesLeft();
@@ -245,7 +245,7 @@ TEST_F(FieldTest, LeaveBoxGivesTheScreenBackAndTheBoardViewport) {
     OpenGame(10, 10, 10);
     for (int y = 0; y < 480; ++y) {
       for (int x = 0; x < 640; ++x) {
-        PutPixel(x - FieldLeft, y - FieldTop, static_cast<uint8_t>((x / 3 + y / 5) % 16));
+        graphics::PutPixel(x - FieldLeft, y - FieldTop, static_cast<uint8_t>((x / 3 + y / 5) % 16));
       }
     }
     const std::vector<uint8_t> before = ScreenPixels();

@@ -90,7 +90,7 @@ void GameTest::Restart() {
 
 void GameTest::FreshRecords() {
   SelectEditionForTests("en");
-  ResetGraphicsState();
+  graphics::ResetGraphicsState();
   ResetGameRecords();
   ResetClockRecords();
   ResetPlayingField();
@@ -99,7 +99,7 @@ void GameTest::FreshRecords() {
   SetRankedWinHandler(NewRecordCheck);  // as the program does at start-up
   UseSolidImages();
   MouseReset();
-  InitGraph(kVgaDriver, kVgaLo, "");
+  graphics::InitGraph(graphics::kVgaDriver, graphics::kVgaLo, "");
 }
 
 void GameTest::TearDown() {
@@ -114,7 +114,7 @@ void GameTest::UseSettings(int width, int height, int mines, bool ranked) {
 }
 
 void GameTest::OpenPlayingScreen(int width, int height, int mines) {
-  if (GetGraphMode() == kVgaHi) SetGraphMode(kVgaLo);
+  if (graphics::GetGraphMode() == graphics::kVgaHi) graphics::SetGraphMode(graphics::kVgaLo);
   UseSettings(width, height, mines);
   NewGameScreen();
 }

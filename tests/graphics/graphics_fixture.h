@@ -15,8 +15,8 @@
 class GraphicsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGraphicsState();
-    InitGraph(kVgaDriver, kVgaHi, "");
+    graphics::ResetGraphicsState();
+    graphics::InitGraph(graphics::kVgaDriver, graphics::kVgaHi, "");
   }
 
   static uint8_t At(int x, int y) { return platform::PixelAt(x, y); }

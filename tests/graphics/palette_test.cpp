@@ -22,23 +22,27 @@ TEST_F(PaletteTest, CallsSetTheirRegistersAndNothingElse) {
     int dacIndex;                              // -1: no DAC register changes
     uint8_t rgb[3];
   } cases[] = {
-      {"background from entry 1", [] { SetBkColor(1); }, {{0, 1}}, -1, {}},
+      {"background from entry 1", [] { graphics::SetBkColor(1); }, {{0, 1}}, -1, {}},
       {"background follows a changed entry",
-       [] { SetPalette(4, 33), SetBkColor(4); },
+       [] { graphics::SetPalette(4, 33), graphics::SetBkColor(4); },
        {{4, 33}, {0, 33}},
        -1,
        {}},
-      {"palette entry", [] { SetPalette(3, 60); }, {{3, 60}}, -1, {}},
-      {"palette entry 15", [] { SetPalette(15, 0); }, {{15, 0}}, -1, {}},
-      {"DAC register", [] { SetRGBPalette(7, 10, 20, 63); }, {}, 7, {10, 20, 63}},
-      {"high DAC register", [] { SetRGBPalette(255, 1, 2, 3); }, {}, 255, {1, 2, 3}},
-      {"palette index out of range", [] { SetPalette(16, 5), SetPalette(-1, 5); }, {}, -1, {}},
-      {"DAC index out of range", [] { SetRGBPalette(256, 5, 5, 5); }, {}, -1, {}},
-      {"background out of range", [] { SetBkColor(16); }, {}, -1, {}},
+      {"palette entry", [] { graphics::SetPalette(3, 60); }, {{3, 60}}, -1, {}},
+      {"palette entry 15", [] { graphics::SetPalette(15, 0); }, {{15, 0}}, -1, {}},
+      {"DAC register", [] { graphics::SetRGBPalette(7, 10, 20, 63); }, {}, 7, {10, 20, 63}},
+      {"high DAC register", [] { graphics::SetRGBPalette(255, 1, 2, 3); }, {}, 255, {1, 2, 3}},
+      {"palette index out of range",
+       [] { graphics::SetPalette(16, 5), graphics::SetPalette(-1, 5); },
+       {},
+       -1,
+       {}},
+      {"DAC index out of range", [] { graphics::SetRGBPalette(256, 5, 5, 5); }, {}, -1, {}},
+      {"background out of range", [] { graphics::SetBkColor(16); }, {}, -1, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SetGraphMode(kVgaHi);
+    graphics::SetGraphMode(graphics::kVgaHi);
     platform::VideoState expected = platform::Video();
     platform::VideoForTests().dirty = false;
     c.call();

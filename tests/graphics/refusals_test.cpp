@@ -17,8 +17,8 @@ using RefusalsTest = GraphicsTest;
 
 // Everything a refused call could have touched.
 struct Everything {
-  graphics_detail::GraphicsState settings;
-  graphics_detail::SetupRecord setup;
+  graphics::detail::GraphicsState settings;
+  graphics::detail::SetupRecord setup;
   int mode;
   uint8_t palette[16];
   uint8_t dac[256][3];
@@ -26,7 +26,8 @@ struct Everything {
 };
 
 Everything Now() {
-  Everything e{graphics_detail::State(), graphics_detail::Setup(), GetGraphMode(), {}, {}, {}};
+  Everything e{
+      graphics::detail::State(), graphics::detail::Setup(), graphics::GetGraphMode(), {}, {}, {}};
   std::memcpy(e.palette, platform::Video().palette, sizeof e.palette);
   std::memcpy(e.dac, platform::Video().dac, sizeof e.dac);
   const uint8_t* p = platform::Video().pixels;
@@ -39,31 +40,31 @@ TEST_F(RefusalsTest, OutOfRangeCallsChangeNothing) {
     const char* name;
     void (*call)();
   } cases[] = {
-      {"line thickness 2", [] { SetLineStyle(kSolidLine, 0x5555, 2); }},
-      {"line thickness 0", [] { SetLineStyle(kSolidLine, 0x5555, 0); }},
-      {"user size with a zero divisor", [] { SetUserCharSize(5, 0, 3, 2); }},
-      {"user size with a negative factor", [] { SetUserCharSize(5, 2, -3, 2); }},
-      {"justification 3 across", [] { SetTextJustify(3, kTopText); }},
-      {"justification 3 down", [] { SetTextJustify(kLeftText, 3); }},
-      {"mode 1", [] { SetGraphMode(1); }},
-      {"InitGraph in mode 3", [] { InitGraph(kVgaDriver, 3, ""); }},
-      {"a font number of no font", [] { RegisterBGIfont(3); }},
+      {"line thickness 2", [] { graphics::SetLineStyle(graphics::kSolidLine, 0x5555, 2); }},
+      {"line thickness 0", [] { graphics::SetLineStyle(graphics::kSolidLine, 0x5555, 0); }},
+      {"user size with a zero divisor", [] { graphics::SetUserCharSize(5, 0, 3, 2); }},
+      {"user size with a negative factor", [] { graphics::SetUserCharSize(5, 2, -3, 2); }},
+      {"justification 3 across", [] { graphics::SetTextJustify(3, graphics::kTopText); }},
+      {"justification 3 down", [] { graphics::SetTextJustify(graphics::kLeftText, 3); }},
+      {"mode 1", [] { graphics::SetGraphMode(1); }},
+      {"InitGraph in mode 3", [] { graphics::InitGraph(graphics::kVgaDriver, 3, ""); }},
+      {"a font number of no font", [] { graphics::RegisterBGIfont(3); }},
       {"a block shorter than its header",
        [] {
          const uint8_t block[3] = {0, 0, 0};
-         PutImage(10, 10, block, kCopyPut);
+         graphics::PutImage(10, 10, block, graphics::kCopyPut);
        }},
-      {"a flood fill seeded off the screen", [] { FloodFill(-1, 5, 15); }},
+      {"a flood fill seeded off the screen", [] { graphics::FloodFill(-1, 5, 15); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    SetGraphMode(kVgaHi);
+    graphics::SetGraphMode(graphics::kVgaHi);
     PaintTexture();
-    SetColor(5);
-    SetFillStyle(kSolidFill, 9);
-    SetLineStyle(kSolidLine, 0, kThickWidth);
-    SetTextJustify(kCenterText, kTopText);
-    MoveTo(17, 23);
+    graphics::SetColor(5);
+    graphics::SetFillStyle(graphics::kSolidFill, 9);
+    graphics::SetLineStyle(graphics::kSolidLine, 0, graphics::kThickWidth);
+    graphics::SetTextJustify(graphics::kCenterText, graphics::kTopText);
+    graphics::MoveTo(17, 23);
     const Everything before = Now();
     c.call();
     const Everything after = Now();
@@ -80,10 +81,10 @@ TEST_F(RefusalsTest, OutOfRangeCallsChangeNothing) {
 // writes nothing at all, not even the header.
 TEST_F(RefusalsTest, GetImageOfAnUnstorableSizeWritesNothing) {
   std::vector<uint8_t> buffer(64, 0xA5);
-  GetImage(0, 0, 65536, 0, buffer);
-  GetImage(0, 0, 0, -65537, buffer);
+  graphics::GetImage(0, 0, 65536, 0, buffer);
+  graphics::GetImage(0, 0, 0, -65537, buffer);
   EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 0xA5), 64);
-  GetImage(0, 0, 65535, 0, buffer);
+  graphics::GetImage(0, 0, 65535, 0, buffer);
   EXPECT_EQ(buffer[0], 0xFF) << "65536 wide is the widest that is stored";
   EXPECT_EQ(buffer[1], 0xFF);
 }

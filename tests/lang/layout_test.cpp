@@ -29,7 +29,7 @@ struct Extent {
 };
 
 Extent ExtentAt(const Placement& where, const std::string& text) {
-  const int width = TextWidth(text);
+  const int width = graphics::TextWidth(text);
   switch (where.align) {
     case Align::kCentre:
       return {where.x - width / 2, where.x - width / 2 + width};
@@ -87,8 +87,8 @@ class Layout : public testing::TestWithParam<const char*> {
 
   // Opens the screen in mode with the small font at size.
   void OpenScreen(int mode, int size) {
-    InitGraph(kVgaDriver, mode, "");
-    SetTextStyle(kSmallFont, kHorizDir, size);
+    graphics::InitGraph(graphics::kVgaDriver, mode, "");
+    graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, size);
   }
 
   static void ExpectInside(const std::vector<PlacedText>& texts) {
@@ -103,7 +103,7 @@ class Layout : public testing::TestWithParam<const char*> {
 };
 
 TEST_P(Layout, LeaveGameBoxTextsStayInsideTheBox) {
-  OpenScreen(kVgaHi, 7);
+  OpenScreen(graphics::kVgaHi, 7);
   const EditionProfile& p = Profile();
   // The box outline, 3 pixels thick, is centred on x 80 and 560, y 150 and 330.
   constexpr int kInsideLeft = 82, kInsideRight = 558, kInsideBottom = 328;
@@ -111,13 +111,13 @@ TEST_P(Layout, LeaveGameBoxTextsStayInsideTheBox) {
   for (int i = 0; i < 4; ++i) {
     texts.push_back({"leave line " + std::to_string(i + 1), p.leave[i],
                      TextOf(static_cast<MessageId>(MSG_LEAVE_1 + i)), kInsideLeft, kInsideRight});
-    EXPECT_LE(p.leave[i].y + TextHeight(texts.back().text), kInsideBottom);
+    EXPECT_LE(p.leave[i].y + graphics::TextHeight(texts.back().text), kInsideBottom);
   }
   ExpectInside(texts);
 }
 
 TEST_P(Layout, NewRecordBoxTextsStayInsideTheBox) {
-  OpenScreen(kVgaHi, 7);
+  OpenScreen(graphics::kVgaHi, 7);
   const EditionProfile& p = Profile();
   // Outline centred on x 98 and 542; the best-times rows start at x 120.
   constexpr int kInsideLeft = 100, kInsideRight = 540;
@@ -135,13 +135,13 @@ TEST_P(Layout, NewRecordBoxTextsStayInsideTheBox) {
   // A row: the letter, ": " and a name cut to 310 pixels at x 120, then the
   // time padded to 4 characters at x 480.
   for (char letter = 'A'; letter <= 'J'; ++letter) {
-    EXPECT_LE(120 + TextWidth(std::string(1, letter) + ": ") + 310, 480) << letter;
+    EXPECT_LE(120 + graphics::TextWidth(std::string(1, letter) + ": ") + 310, 480) << letter;
   }
-  EXPECT_LE(480 + TextWidth("9999"), kInsideRight);
+  EXPECT_LE(480 + graphics::TextWidth("9999"), kInsideRight);
 }
 
 TEST_P(Layout, ColourQuestionsStayOnTheScreen) {
-  OpenScreen(kVgaLo, 6);
+  OpenScreen(graphics::kVgaLo, 6);
   const EditionProfile& p = Profile();
   ExpectInside({
       {"restore question", p.restoreColours, TextOf(MSG_RESTORE_COLOURS), 0, kScreenRight},
@@ -150,7 +150,7 @@ TEST_P(Layout, ColourQuestionsStayOnTheScreen) {
 }
 
 TEST_P(Layout, TitleScreenLinesStayOnTheScreenAndInTheClickBand) {
-  OpenScreen(kVgaLo, 7);
+  OpenScreen(graphics::kVgaLo, 7);
   const EditionProfile& p = Profile();
   const Extent date = ExtentAt(p.date, TextOf(MSG_DATE));
   std::vector<PlacedText> texts = {
@@ -168,7 +168,7 @@ TEST_P(Layout, TitleScreenLinesStayOnTheScreenAndInTheClickBand) {
 }
 
 TEST_P(Layout, LevelScreenLinesStayOnTheScreen) {
-  OpenScreen(kVgaLo, 6);
+  OpenScreen(graphics::kVgaLo, 6);
   const EditionProfile& p = Profile();
   std::vector<PlacedText> texts = {
       {"prompt", p.levelPrompt, TextOf(MSG_LEVEL_PROMPT), 0, kScreenRight},
@@ -185,7 +185,7 @@ TEST_P(Layout, LevelScreenLinesStayOnTheScreen) {
 }
 
 TEST_P(Layout, CustomBoardPromptsEndBeforeTheirFields) {
-  OpenScreen(kVgaLo, 6);
+  OpenScreen(graphics::kVgaLo, 6);
   const EditionProfile& p = Profile();
   constexpr int kPromptX = 50;
   const int largestCount = 39 * 27 - 2;
@@ -202,7 +202,7 @@ TEST_P(Layout, CustomBoardPromptsEndBeforeTheirFields) {
 }
 
 TEST_P(Layout, BestTimesHeadingsStayApart) {
-  OpenScreen(kVgaLo, 6);
+  OpenScreen(graphics::kVgaLo, 6);
   const EditionProfile& p = Profile();
   ExpectInside({
       {"title", p.recordsTitle, TextOf(MSG_RECORDS_TITLE), 0, kScreenRight},
@@ -212,7 +212,7 @@ TEST_P(Layout, BestTimesHeadingsStayApart) {
 }
 
 TEST_P(Layout, ColourEditorTextsStayOnTheScreenAndClearOfTheTiles) {
-  OpenScreen(kVgaHi, 6);
+  OpenScreen(graphics::kVgaHi, 6);
   const EditionProfile& p = Profile();
   std::vector<PlacedText> texts = {
       {"title", p.colourTitle, TextOf(MSG_COLOUR_TITLE), 0, kScreenRight},
@@ -236,7 +236,7 @@ TEST_P(Layout, ColourEditorTextsStayOnTheScreenAndClearOfTheTiles) {
 // The boxes printed beside ours were measured with another font; ours may
 // lie up to about 12% away from them.
 TEST_P(Layout, BrightnessValueBoxesStayOnTheScreenAndInTheClearedArea) {
-  OpenScreen(kVgaHi, 6);
+  OpenScreen(graphics::kVgaHi, 6);
   const EditionProfile& p = Profile();
   struct ReferenceBoxes {
     const char* edition;
@@ -258,7 +258,7 @@ TEST_P(Layout, BrightnessValueBoxesStayOnTheScreenAndInTheClearedArea) {
   const int x = p.brightnessPromptX;
   for (int i = 0; i < 3; ++i) {
     const int y = 360 + 30 * i;
-    const int boxLeft = x + TextWidth(BrightnessPrompt(components[i]));
+    const int boxLeft = x + graphics::TextWidth(BrightnessPrompt(components[i]));
     const int boxRight = boxLeft + 30;
     const int ours = boxLeft - x, theirs = referenceX[i] - x;
     std::printf(
@@ -279,36 +279,36 @@ TEST_P(Layout, BrightnessValueBoxesStayOnTheScreenAndInTheClearedArea) {
 // What the three prompts and their typed values draw lies inside their value
 // boxes and the area cleared after them, so nothing of them stays behind.
 TEST_P(Layout, ClearingThePromptAreaLeavesNothingOfThePrompts) {
-  OpenScreen(kVgaHi, 6);
+  OpenScreen(graphics::kVgaHi, 6);
   const EditionProfile& p = Profile();
   const ColourComponent components[3] = {ColourComponent::kRed, ColourComponent::kGreen,
                                          ColourComponent::kBlue};
   // Typed values that a box must cover: accepted ones and refused ones.
   const char* values[] = {"63", "88", "$F", "+5", "-1"};
-  SetColor(14);
-  SetFillStyle(kEmptyFill, 0);
+  graphics::SetColor(14);
+  graphics::SetFillStyle(graphics::kEmptyFill, 0);
   for (int i = 0; i < 3; ++i) {
     const int y = 360 + 30 * i;
     const std::string prompt = BrightnessPrompt(components[i]);
-    const int boxLeft = p.brightnessPromptX + TextWidth(prompt);
+    const int boxLeft = p.brightnessPromptX + graphics::TextWidth(prompt);
     for (const char* value : values) {
-      ClearDevice();
-      OutTextXY(boxLeft, y, value);
-      Bar(boxLeft, y + 4, boxLeft + 30, y + 18);
+      graphics::ClearDevice();
+      graphics::OutTextXY(boxLeft, y, value);
+      graphics::Bar(boxLeft, y + 4, boxLeft + 30, y + 18);
       EXPECT_EQ(InkPixels(), 0) << "value \"" << value << "\" at y " << y
                                 << " is not covered by its box: " << WhereInkIs();
     }
   }
-  ClearDevice();
+  graphics::ClearDevice();
   for (int i = 0; i < 3; ++i) {
     const int y = 360 + 30 * i;
-    MoveTo(p.brightnessPromptX, y);
-    OutText(BrightnessPrompt(components[i]));
-    OutText("$F");
+    graphics::MoveTo(p.brightnessPromptX, y);
+    graphics::OutText(BrightnessPrompt(components[i]));
+    graphics::OutText("$F");
   }
   ASSERT_GT(InkPixels(), 0);
   const int16_t* area = p.clearedPromptArea;
-  Bar(area[0], area[1], area[2], area[3]);
+  graphics::Bar(area[0], area[1], area[2], area[3]);
   EXPECT_EQ(InkPixels(), 0) << "the cleared area leaves part of the prompts on the screen: "
                             << WhereInkIs();
 }

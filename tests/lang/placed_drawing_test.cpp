@@ -19,12 +19,12 @@ std::vector<uint8_t> Screen() {
 class PlacedDrawing : public testing::Test {
  protected:
   void SetUp() override {
-    InitGraph(kVgaDriver, kVgaHi, "");
-    SetTextStyle(kSmallFont, kHorizDir, 6);
+    graphics::InitGraph(graphics::kVgaDriver, graphics::kVgaHi, "");
+    graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 6);
   }
   static void Clear() {
-    ClearDevice();
-    SetTextJustify(kLeftText, kTopText);
+    graphics::ClearDevice();
+    graphics::SetTextJustify(graphics::kLeftText, graphics::kTopText);
   }
   platform::ScriptedMachine machine_;
 };
@@ -34,21 +34,24 @@ TEST_F(PlacedDrawing, EachAlignmentDrawsAsTheLibraryJustifiesIt) {
     Align align;
     int justify;
   };
-  const Case cases[] = {
-      {Align::kLeft, kLeftText}, {Align::kCentre, kCenterText}, {Align::kRight, kRightText}};
+  const Case cases[] = {{Align::kLeft, graphics::kLeftText},
+                        {Align::kCentre, graphics::kCenterText},
+                        {Align::kRight, graphics::kRightText}};
   for (const Case& c : cases) {
     Clear();
     // Whatever justification an earlier screen left behind does not count.
-    SetTextJustify(c.justify == kLeftText ? kRightText : kLeftText, kTopText);
+    graphics::SetTextJustify(
+        c.justify == graphics::kLeftText ? graphics::kRightText : graphics::kLeftText,
+        graphics::kTopText);
     DrawPlaced({c.align, 320, 100}, "Level C");
-    OutTextXY(320, 200, "after");  // must come out left-justified again
+    graphics::OutTextXY(320, 200, "after");  // must come out left-justified again
     const std::vector<uint8_t> placed = Screen();
 
     Clear();
-    SetTextJustify(c.justify, kTopText);
-    OutTextXY(320, 100, "Level C");
-    SetTextJustify(kLeftText, kTopText);
-    OutTextXY(320, 200, "after");
+    graphics::SetTextJustify(c.justify, graphics::kTopText);
+    graphics::OutTextXY(320, 100, "Level C");
+    graphics::SetTextJustify(graphics::kLeftText, graphics::kTopText);
+    graphics::OutTextXY(320, 200, "after");
     const std::vector<uint8_t> expected = Screen();
     EXPECT_EQ(placed, expected) << "alignment " << static_cast<int>(c.align);
   }
@@ -66,7 +69,7 @@ TEST_F(PlacedDrawing, DifferentAlignmentsPutTheTextInDifferentPlaces) {
     }
     return -1;
   };
-  const int width = TextWidth("Level C");
+  const int width = graphics::TextWidth("Level C");
   ASSERT_GT(width, 20);
   EXPECT_NEAR(leftmostInk(Align::kLeft), 320, 3);
   EXPECT_NEAR(leftmostInk(Align::kCentre), 320 - width / 2, 3);

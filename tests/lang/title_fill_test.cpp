@@ -25,27 +25,27 @@ class TitleFill : public testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     SelectEditionForTests(GetParam());
-    InitGraph(kVgaDriver, kVgaLo, "");
-    SetPalette(7, 62);  // as the title screen shows it
-    SetTextStyle(kBoldFont, kHorizDir, kUserCharSize);
-    SetUserCharSize(5, 2, 3, 2);
+    graphics::InitGraph(graphics::kVgaDriver, graphics::kVgaLo, "");
+    graphics::SetPalette(7, 62);  // as the title screen shows it
+    graphics::SetTextStyle(graphics::kBoldFont, graphics::kHorizDir, graphics::kUserCharSize);
+    graphics::SetUserCharSize(5, 2, 3, 2);
   }
   void TearDown() override { SelectEditionForTests("en"); }
 
   static void DrawLetter(int i) {
     const char text[2] = {Text(TITLE_WORD)[i], '\0'};
-    OutTextXY(Profile().titleLetters[i].restX, kTitleTop, text);
+    graphics::OutTextXY(Profile().titleLetters[i].restX, kTitleTop, text);
   }
 
   // Whether a pixel lies inside the outline of any letter of the word, by the
   // glyphs' own contours.
   static bool InsideSomeLetter(int px, int py) {
     const EditionProfile& profile = Profile();
-    const graphics_detail::TextScale scale = graphics_detail::CurrentScale();
+    const graphics::detail::TextScale scale = graphics::detail::CurrentScale();
     for (int i = 0; i < profile.titleLetterCount; ++i) {
       const auto code = static_cast<uint8_t>(Text(TITLE_WORD)[i]);
-      if (graphics_detail::InsideGlyph(graphics_detail::CurrentFont(), scale,
-                                       profile.titleLetters[i].restX, kTitleTop, code, px, py)) {
+      if (graphics::detail::InsideGlyph(graphics::detail::CurrentFont(), scale,
+                                        profile.titleLetters[i].restX, kTitleTop, code, px, py)) {
         return true;
       }
     }
@@ -66,7 +66,7 @@ TEST_P(TitleFill, LettersStandLeftToRightInsideTheScreen) {
   ASSERT_EQ(profile.titleLetterCount, std::string(Text(TITLE_WORD)).size());
   int previousRight = -1;
   for (int i = 0; i < profile.titleLetterCount; ++i) {
-    ClearDevice();
+    graphics::ClearDevice();
     DrawLetter(i);
     title_fit::InkBox box{};
     ASSERT_TRUE(title_fit::OutlineBox(platform::Video().pixels, box)) << "letter " << i + 1;
@@ -83,25 +83,25 @@ TEST_P(TitleFill, SeedsFillEveryClosedPartOfTheirLetterAndNothingElse) {
   const int n = profile.titleLetterCount;
   std::vector<title_fit::InkBox> boxes(n);
   for (int i = 0; i < n; ++i) {
-    ClearDevice();
+    graphics::ClearDevice();
     DrawLetter(i);
     ASSERT_TRUE(title_fit::OutlineBox(platform::Video().pixels, boxes[i]));
   }
   // The outlines alone tell where ink and counters are.
-  ClearDevice();
+  graphics::ClearDevice();
   for (int i = 0; i < n; ++i) DrawLetter(i);
   const std::vector<uint8_t> outlines = Screen();
   const title_fit::RegionMap map = title_fit::FindRegions(outlines.data());
 
-  ClearDevice();
+  graphics::ClearDevice();
   for (int i = 0; i < n; ++i) {
-    SetFillStyle(kSolidFill, i + 1);
+    graphics::SetFillStyle(graphics::kSolidFill, i + 1);
     DrawLetter(i);
     const TitleLetter& letter = profile.titleLetters[i];
     ASSERT_GE(letter.seedCount, 1);
     ASSERT_LE(letter.seedCount, 2);
     for (int s = 0; s < letter.seedCount; ++s)
-      FloodFill(letter.seedX[s], letter.seedY[s], kOutline);
+      graphics::FloodFill(letter.seedX[s], letter.seedY[s], kOutline);
   }
   const std::vector<uint8_t> filled = Screen();
   const std::string png = std::string("title_") + GetParam() + ".png";

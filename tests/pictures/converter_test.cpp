@@ -49,8 +49,8 @@ TEST(ParsePicture, RefusesMalformedTextAndSaysWhere) {
 // The game's graphics library draws a block onto the scripted screen, and the
 // screen is read back: an independent decoder of the layout.
 dss::Picture DrawnByPutImage(const dss::Bytes& block, int width, int height) {
-  SetGraphMode(kVgaHi);
-  PutImage(3, 5, block, kCopyPut);
+  graphics::SetGraphMode(graphics::kVgaHi);
+  graphics::PutImage(3, 5, block, graphics::kCopyPut);
   dss::Picture drawn{width, height, {}};
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) drawn.pixels.push_back(platform::PixelAt(3 + x, 5 + y));
@@ -61,8 +61,8 @@ dss::Picture DrawnByPutImage(const dss::Bytes& block, int width, int height) {
 class BlockLayout : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGraphicsState();
-    InitGraph(kVgaDriver, kVgaHi, "");
+    graphics::ResetGraphicsState();
+    graphics::InitGraph(graphics::kVgaDriver, graphics::kVgaHi, "");
   }
   platform::ScriptedMachine machine_;
 };

@@ -157,11 +157,11 @@ TEST_F(InImageDirectory, ATileDeclaringAnotherSizeIsDrawnAtThatSize) {
   ASSERT_EQ(declared.height, 8);
 
   platform::ScriptedMachine machine;
-  ResetGraphicsState();
-  InitGraph(kVgaDriver, kVgaHi, "");
-  SetFillStyle(kSolidFill, 15);
-  Bar(0, 0, 639, 479);
-  PutImage(100, 100, TileImages[TileNumber1], kCopyPut);
+  graphics::ResetGraphicsState();
+  graphics::InitGraph(graphics::kVgaDriver, graphics::kVgaHi, "");
+  graphics::SetFillStyle(graphics::kSolidFill, 15);
+  graphics::Bar(0, 0, 639, 479);
+  graphics::PutImage(100, 100, TileImages[TileNumber1], graphics::kCopyPut);
   for (int y = -1; y <= 16; ++y) {
     for (int x = -1; x <= 32; ++x) {
       const bool inside = x >= 0 && x < 32 && y >= 0 && y < 8;

@@ -87,8 +87,8 @@ class OnTheScreen : public ::testing::Test {
     fs::current_path(home_);
     SelectEditionForTests("en");
     ResetColourTable();
-    ResetGraphicsState();
-    InitGraph(kVgaDriver, kVgaHi, "");
+    graphics::ResetGraphicsState();
+    graphics::InitGraph(graphics::kVgaDriver, graphics::kVgaHi, "");
     ApplyColourTable();
   }
   void TearDown() override { FreeImages(); }
@@ -127,7 +127,7 @@ void DrawCounter(int x, const char* text, bool drawBlanks) {
     const char ch = text[i];
     if (ch == ' ' && !drawBlanks) continue;
     const int digit = ch == '-' ? DigitMinus : ch == ' ' ? DigitBlank : ch - '0';
-    PutImage(x + 15 * i, -26, DigitImages[digit], kCopyPut);
+    graphics::PutImage(x + 15 * i, -26, DigitImages[digit], graphics::kCopyPut);
   }
 }
 
@@ -136,17 +136,17 @@ TEST_F(OnTheScreen, LostGameShowsEveryTileAsDrawn) {
   const int height = 16 * kRows;
   const int left = 320 - 8 * kColumns;
   const int top = 251 - 8 * kRows;
-  SetViewPort(left, top, 640 - left, 502 - top, 0);
-  SetFillStyle(kSolidFill, 7);
-  Bar(-10, -32, 0, height);
-  Bar(width, -32, width + 10, height + 10);
-  Bar(-10, height, width + 10, height + 10);
-  SetFillStyle(kSolidFill, 8);
-  SetColor(8);
-  Bar(0, height, width, height);
-  Line(width, 0, width, height);
-  SetFillStyle(kSolidFill, 7);
-  Bar(0, -32, width, -1);
+  graphics::SetViewPort(left, top, 640 - left, 502 - top, 0);
+  graphics::SetFillStyle(graphics::kSolidFill, 7);
+  graphics::Bar(-10, -32, 0, height);
+  graphics::Bar(width, -32, width + 10, height + 10);
+  graphics::Bar(-10, height, width + 10, height + 10);
+  graphics::SetFillStyle(graphics::kSolidFill, 8);
+  graphics::SetColor(8);
+  graphics::Bar(0, height, width, height);
+  graphics::Line(width, 0, width, height);
+  graphics::SetFillStyle(graphics::kSolidFill, 7);
+  graphics::Bar(0, -32, width, -1);
 
   int flags = 0;
   int mines = 0;
@@ -154,7 +154,7 @@ TEST_F(OnTheScreen, LostGameShowsEveryTileAsDrawn) {
     for (int r = 0; r < kRows; ++r) {
       flags += kLostGame[r][c] == 'F' || kLostGame[r][c] == 'W';
       mines += IsMine(c, r);
-      PutImage(16 * c, 16 * r, TileImages[TileShown(c, r)], kCopyPut);
+      graphics::PutImage(16 * c, 16 * r, TileImages[TileShown(c, r)], graphics::kCopyPut);
     }
   }
   char minesLeft[16];
@@ -181,17 +181,17 @@ TEST_F(OnTheScreen, LostGameShowsEveryTileAsDrawn) {
 }
 
 TEST_F(OnTheScreen, BannerSitsInTheNewRecordBoxAboveItsTexts) {
-  SetFillStyle(kSolidFill, 7);
-  SetLineStyle(kSolidLine, 0, kThickWidth);
-  SetColor(13);
-  Bar3D(98, 96, 542, 384, 0, false);
-  PutImage(285, 110, BannerImage, kCopyPut);
-  SetTextStyle(kSmallFont, kHorizDir, 7);
-  SetTextJustify(kCenterText, kTopText);
-  OutTextXY(320, 220, Text(MSG_CONGRATS));
-  OutTextXY(320, 245, Text(MSG_BEATEN));
-  OutTextXY(320, 270, std::string(Text(MSG_FOR_LEVEL)) + "C" + Text(MSG_FOR_LEVEL_END));
-  OutTextXY(320, 305, Text(MSG_ASK_NAME));
+  graphics::SetFillStyle(graphics::kSolidFill, 7);
+  graphics::SetLineStyle(graphics::kSolidLine, 0, graphics::kThickWidth);
+  graphics::SetColor(13);
+  graphics::Bar3D(98, 96, 542, 384, 0, false);
+  graphics::PutImage(285, 110, BannerImage, graphics::kCopyPut);
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 7);
+  graphics::SetTextJustify(graphics::kCenterText, graphics::kTopText);
+  graphics::OutTextXY(320, 220, Text(MSG_CONGRATS));
+  graphics::OutTextXY(320, 245, Text(MSG_BEATEN));
+  graphics::OutTextXY(320, 270, std::string(Text(MSG_FOR_LEVEL)) + "C" + Text(MSG_FOR_LEVEL_END));
+  graphics::OutTextXY(320, 305, Text(MSG_ASK_NAME));
   WritePicture("new_record_box", 96, 94, 544, 386);
 
   // The banner's drawing: every pixel not of the box face.

@@ -37,15 +37,16 @@ class BestTimesTest : public ScreenTest {
 // The rows as they should read: letter, colon, the whole name at x 98 and the
 // time right-aligned in four characters at x 502, 15 pixels apart from y 40.
 std::vector<uint8_t> ExpectedRows(const ShownEntry (&entries)[10]) {
-  ClearDevice();
-  SetColor(15);
-  SetTextStyle(kSmallFont, kHorizDir, 6);
-  SetTextJustify(kLeftText, kTopText);
+  graphics::ClearDevice();
+  graphics::SetColor(15);
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 6);
+  graphics::SetTextJustify(graphics::kLeftText, graphics::kTopText);
   for (int i = 0; i < 10; ++i) {
     char time[8];
     std::snprintf(time, sizeof time, "%4u", static_cast<unsigned>(entries[i].time));
-    OutTextXY(98, 40 + 15 * i, std::string(1, static_cast<char>('A' + i)) + ": " + entries[i].name);
-    OutTextXY(502, 40 + 15 * i, time);
+    graphics::OutTextXY(98, 40 + 15 * i,
+                        std::string(1, static_cast<char>('A' + i)) + ": " + entries[i].name);
+    graphics::OutTextXY(502, 40 + 15 * i, time);
   }
   return Pixels(kRows);
 }
@@ -119,11 +120,11 @@ TEST_F(BestTimesTest, TitleStandsWhereEachEditionPlacesIt) {
     EXPECT_TRUE(LitExtent({480, 20, 639, 32}, 11).found) << c.edition;
     const Rect heads{0, 20, 639, 38};  // down to just above the first row
     const std::vector<uint8_t> shown = Pixels(heads);
-    SetFillStyle(kSolidFill, 0);
-    Bar(heads.left, heads.top, heads.right, heads.bottom);
-    SetColor(11);
-    OutTextXY(98, 20, Text(MSG_RECORDS_HEAD_NAME));
-    OutTextXY(492, 20, Text(MSG_RECORDS_HEAD_TIME));
+    graphics::SetFillStyle(graphics::kSolidFill, 0);
+    graphics::Bar(heads.left, heads.top, heads.right, heads.bottom);
+    graphics::SetColor(11);
+    graphics::OutTextXY(98, 20, Text(MSG_RECORDS_HEAD_NAME));
+    graphics::OutTextXY(492, 20, Text(MSG_RECORDS_HEAD_TIME));
     EXPECT_TRUE(shown == Pixels(heads)) << c.edition << ": the headings at (98, 20) and (492, 20)";
   }
 }

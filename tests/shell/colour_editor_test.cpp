@@ -170,7 +170,7 @@ TEST_F(ColourEditorTest, RefusedTextIsWipedWhole) {
     Start("en");
     TypeKeys(fresh.backend(), 100, std::string("1") + refused);
     EXPECT_FALSE(Run());
-    const int valueX = 50 + TextWidth(BrightnessPrompt(ColourComponent::kRed));
+    const int valueX = 50 + graphics::TextWidth(BrightnessPrompt(ColourComponent::kRed));
     ASSERT_TRUE(LitExtent({0, 360, valueX - 1, 379}, kEditorInk).found) << "the prompt is back";
     EXPECT_EQ(CountColour({valueX, 355, 639, 385}, kEditorInk), 0) << refused;
   }
@@ -288,8 +288,8 @@ TEST_F(ColourEditorTest, PromptsStandWhereEachEditionPlacesThem) {
     TypeKeys(entering.backend(), 100, "E30\r64\r");
     EXPECT_FALSE(Run());
     WritePicture(std::string("colour_editor_entry_") + c.edition);
-    const int redBox = c.promptX + TextWidth(BrightnessPrompt(ColourComponent::kRed));
-    const int greenBox = c.promptX + TextWidth(BrightnessPrompt(ColourComponent::kGreen));
+    const int redBox = c.promptX + graphics::TextWidth(BrightnessPrompt(ColourComponent::kRed));
+    const int greenBox = c.promptX + graphics::TextWidth(BrightnessPrompt(ColourComponent::kGreen));
     const Extent red = LitExtent({0, 360, 639, 378}, kEditorInk);
     EXPECT_NEAR(red.left, c.promptX, 3) << c.edition;
     EXPECT_GE(red.right, redBox) << c.edition << ": the value shows in its box";

@@ -178,12 +178,13 @@ TEST_F(LevelScreenTest, ScreenListsEveryLevelAndTheCustomBoard) {
     Fresh(c.edition);
     EXPECT_FALSE(Run());
     const std::vector<uint8_t> shown = Pixels(whole);
-    ClearDevice();
-    SetColor(15);
-    SetTextStyle(kSmallFont, kHorizDir, 6);
+    graphics::ClearDevice();
+    graphics::SetColor(15);
+    graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 6);
     const auto draw = [](int left, int centreY, const std::string& text) {
-      SetTextJustify(left == 0 ? kCenterText : kLeftText, kTopText);
-      OutTextXY(left == 0 ? 320 : left, centreY, text);
+      graphics::SetTextJustify(left == 0 ? graphics::kCenterText : graphics::kLeftText,
+                               graphics::kTopText);
+      graphics::OutTextXY(left == 0 ? 320 : left, centreY, text);
     };
     draw(c.promptLeft, 0, c.prompt);
     const char* sizes[10] = {"39 x 27, 210", "35 x 25, 180", "32 x 23, 145", "29 x 21, 125",
@@ -195,7 +196,7 @@ TEST_F(LevelScreenTest, ScreenListsEveryLevelAndTheCustomBoard) {
       draw(c.lineLeft, 20 + 15 * i, line);
     }
     draw(c.customLeft, 170, c.custom);
-    SetTextJustify(kLeftText, kTopText);
+    graphics::SetTextJustify(graphics::kLeftText, graphics::kTopText);
     EXPECT_TRUE(shown == Pixels(whole)) << c.edition;
   }
 }
@@ -232,9 +233,9 @@ TEST_F(CustomBoardTest, RefusedValuesAreErasedAndAskedAgain) {
     for (const auto& f : fields) {
       const Rect r{f.x, f.y, f.x + 80, f.y + 18};
       const std::vector<uint8_t> shown = Pixels(r);
-      SetFillStyle(kEmptyFill, 0);
-      Bar(r.left, r.top, r.right, r.bottom);
-      OutTextXY(f.x, f.y, f.shown);
+      graphics::SetFillStyle(graphics::kEmptyFill, 0);
+      graphics::Bar(r.left, r.top, r.right, r.bottom);
+      graphics::OutTextXY(f.x, f.y, f.shown);
       EXPECT_TRUE(shown == Pixels(r))
           << keys << ": the field at y " << f.y << " should show " << f.shown;
     }
@@ -260,17 +261,17 @@ TEST_F(CustomBoardTest, PromptsShowTheOldSizesAndTheLargestMineCount) {
     TypeKeys(fresh.backend(), 0, std::string("p") + c.keys);
     EXPECT_TRUE(Run()) << c.keys;
     const std::vector<uint8_t> shown = Pixels(whole);
-    ClearDevice();
-    OutTextXY(50, 25, std::string("Current horizontal size is: ") + c.width);
-    OutTextXY(50, 40, "Please, input new size (from 10 to 39):");
-    OutTextXY(50, 75, std::string("Current vertical size is: ") + c.height);
-    OutTextXY(50, 90, "Please, input new size (from 10 to 27):");
-    OutTextXY(50, 130,
-              std::string("Please, input number of mines (from 10 to ") + c.largest + "):");
+    graphics::ClearDevice();
+    graphics::OutTextXY(50, 25, std::string("Current horizontal size is: ") + c.width);
+    graphics::OutTextXY(50, 40, "Please, input new size (from 10 to 39):");
+    graphics::OutTextXY(50, 75, std::string("Current vertical size is: ") + c.height);
+    graphics::OutTextXY(50, 90, "Please, input new size (from 10 to 27):");
+    graphics::OutTextXY(
+        50, 130, std::string("Please, input number of mines (from 10 to ") + c.largest + "):");
     const std::string keys = c.keys;
-    OutTextXY(430, 40, keys.substr(0, 2));
-    OutTextXY(430, 90, keys.substr(3, 2));
-    OutTextXY(520, 130, c.mines);
+    graphics::OutTextXY(430, 40, keys.substr(0, 2));
+    graphics::OutTextXY(430, 90, keys.substr(3, 2));
+    graphics::OutTextXY(520, 130, c.mines);
     EXPECT_TRUE(shown == Pixels(whole)) << c.keys;
   }
 }
@@ -301,8 +302,8 @@ TEST_F(CustomBoardTest, FieldsStandWhereEachEditionPlacesThem) {
     std::vector<uint8_t> shown[3];
     for (int i = 0; i < 3; ++i) shown[i] = Pixels(FieldRow(fields[i].x, fields[i].y));
     for (int i = 0; i < 3; ++i) {
-      ClearDevice();
-      OutTextXY(fields[i].x, fields[i].y, fields[i].shown);
+      graphics::ClearDevice();
+      graphics::OutTextXY(fields[i].x, fields[i].y, fields[i].shown);
       EXPECT_TRUE(shown[i] == Pixels(FieldRow(fields[i].x, fields[i].y)))
           << c.edition << ": the field at y " << fields[i].y << " should show only "
           << fields[i].shown;

@@ -21,10 +21,11 @@ class LineEntryTest : public ScreenTest {
   }
   // Also for each fresh machine of a table of cases.
   static void Prepare() {
-    ResetGraphicsState();
+    graphics::ResetGraphicsState();
     EnterTitleScreenState();
-    SetFillStyle(kEmptyFill, 0);  // erase with the background, as the level screen does
-    MoveTo(kX, kY);
+    graphics::SetFillStyle(graphics::kEmptyFill,
+                           0);  // erase with the background, as the level screen does
+    graphics::MoveTo(kX, kY);
   }
   // Types the keys into a fresh line entry; the text, or nothing at all when
   // the entry did not end.
@@ -38,8 +39,8 @@ class LineEntryTest : public ScreenTest {
   // The screen shows exactly the text at the entry's place, nothing else.
   static void ExpectScreenShowsOnly(const std::string& text) {
     const std::vector<uint8_t> shown = Pixels(kWholeScreen);
-    ClearDevice();
-    OutTextXY(kX, kY, text);
+    graphics::ClearDevice();
+    graphics::OutTextXY(kX, kY, text);
     EXPECT_TRUE(shown == Pixels(kWholeScreen)) << "the screen should show only \"" << text << "\"";
   }
 };
@@ -72,7 +73,7 @@ TEST_F(LineEntryTest, RefusedKeysRingTheBellAndDrawNothing) {
 // The width test looks at the text before the new character, so the last one
 // accepted may end past the limit.
 TEST_F(LineEntryTest, WidthLimitLooksAtTheTextTypedSoFar) {
-  const int w = TextWidth("W");
+  const int w = graphics::TextWidth("W");
   const struct {
     int widthLimit;
     std::string text;
@@ -95,12 +96,12 @@ TEST_F(LineEntryTest, BackspaceCoversTheCharacterBoxAndFourPixelsBelow) {
     for (const char* c : {"g", "y", "W", "$"}) {
       platform::ScriptedMachine fresh;
       Prepare();
-      SetTextStyle(kSmallFont, kHorizDir, size);
-      SetFillStyle(kSolidFill, 5);
-      Bar(0, 0, 639, 199);
-      SetFillStyle(kSolidFill, 3);
-      MoveTo(kX, kY);
-      const int w = TextWidth(c), h = TextHeight(c);
+      graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, size);
+      graphics::SetFillStyle(graphics::kSolidFill, 5);
+      graphics::Bar(0, 0, 639, 199);
+      graphics::SetFillStyle(graphics::kSolidFill, 3);
+      graphics::MoveTo(kX, kY);
+      const int w = graphics::TextWidth(c), h = graphics::TextHeight(c);
       const std::string why = std::string(c) + " at size " + std::to_string(size);
       EXPECT_EQ(Enter(fresh, std::string(c) + "\b\r", 48, 390, 48), "") << why;
       const Rect erased{kX, kY, kX + w, kY + h + 4};
@@ -108,8 +109,8 @@ TEST_F(LineEntryTest, BackspaceCoversTheCharacterBoxAndFourPixelsBelow) {
       const Rect around{kX - 10, kY - 10, kX + w + 10, kY + h + 14};
       EXPECT_EQ(CountColour(around, 3) + CountColour(around, 5), (w + 21) * (h + 25))
           << why << ": nothing of the character is left around the bar";
-      EXPECT_EQ(GetX(), kX) << why;
-      EXPECT_EQ(GetY(), kY) << why;
+      EXPECT_EQ(graphics::GetX(), kX) << why;
+      EXPECT_EQ(graphics::GetY(), kY) << why;
     }
   }
 }

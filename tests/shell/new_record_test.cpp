@@ -56,7 +56,7 @@ class NewRecordTest : public ScreenTest {
       UseSolidImages();
     }
     MouseReset();
-    InitGraph(kVgaDriver, kVgaLo, "");
+    graphics::InitGraph(graphics::kVgaDriver, graphics::kVgaLo, "");
     const LevelRow& c = LevelTable[kLevelC - 1];
     GameSettings = BoardSettings{c.width, c.height, kLevelC, c.mines, 1};
     NewGameScreen();
@@ -64,7 +64,7 @@ class NewRecordTest : public ScreenTest {
     if (forViewing) return;
     for (int y = 0; y < 480; ++y) {
       for (int x = 0; x < 640; ++x) {
-        PutPixel(x - FieldLeft, y - FieldTop, static_cast<uint8_t>((x / 3 + y / 5) % 16));
+        graphics::PutPixel(x - FieldLeft, y - FieldTop, static_cast<uint8_t>((x / 3 + y / 5) % 16));
       }
     }
   }
@@ -98,8 +98,8 @@ TEST_F(NewRecordTest, FirstRecordCreatesTheFileWithNineDefaultsAndTheNewEntry) {
   EXPECT_TRUE(Pixels(kWholeScreen) == field) << "the box gives back exactly what it covered";
   EXPECT_TRUE(KeyWaiting()) << "the key that closed the box is left for the game";
   EXPECT_EQ(ReadKeyChar(), 'x');
-  EXPECT_EQ(GetColor(), kBoxInk);
-  Bar(0, 0, 1, 1);
+  EXPECT_EQ(graphics::GetColor(), kBoxInk);
+  graphics::Bar(0, 0, 1, 1);
   EXPECT_EQ(Pixel(FieldLeft, FieldTop), kBoxFace) << "the board viewport and its fill are back";
   EXPECT_EQ(Pixel(FieldLeft - 1, FieldTop - 1), field[(FieldTop - 1) * 640 + FieldLeft - 1]);
 }
@@ -120,7 +120,7 @@ TEST_F(NewRecordTest, WinningARankedGameRecordsItsTime) {
       FreshRecords("en");
       UseSolidImages();
       MouseReset();
-      InitGraph(kVgaDriver, kVgaLo, "");
+      graphics::InitGraph(graphics::kVgaDriver, graphics::kVgaLo, "");
       GameSettings = BoardSettings{10, 10, c.level, 10, c.ranked};
       b.Click(200, 320, 251);  // cell (5, 5)
     };
@@ -216,7 +216,7 @@ TEST_F(NewRecordTest, UnopenableFileShowsNothing) {
   EXPECT_TRUE(fs::is_directory("ALTES"));
   EXPECT_TRUE(Pixels(kWholeScreen) == field);
   EXPECT_EQ(ReadKeyChar(), 'A') << "no key is taken";
-  Bar(0, 0, 1, 1);
+  graphics::Bar(0, 0, 1, 1);
   EXPECT_EQ(Pixel(FieldLeft, FieldTop), kBoxFace) << "the board viewport is back";
 }
 
@@ -253,12 +253,13 @@ TEST_F(NewRecordTest, TableCutsLongNamesForTheBoxOnly) {
   const ShownEntry stored = EntryInFile(ReadFile("ALTES"), kLevelC - 1);
   EXPECT_EQ(stored.name.size() + platform::BellCount(), typed.size());
   EXPECT_EQ(stored.name, std::string(stored.name.size(), 'W'));
-  EXPECT_GT(TextWidth(stored.name), 310) << "the name entered is longer than the box shows";
-  const int nameX = 120 + TextWidth("C: ");
+  EXPECT_GT(graphics::TextWidth(stored.name), 310)
+      << "the name entered is longer than the box shows";
+  const int nameX = 120 + graphics::TextWidth("C: ");
   const Extent row = LitExtent({120, kRowC, 470, kRowC + 14}, kBoxInk);
   ASSERT_TRUE(row.found);
   EXPECT_LE(row.right, nameX + 310);
-  EXPECT_GT(row.right, nameX + 310 - 2 * TextWidth("W"));
+  EXPECT_GT(row.right, nameX + 310 - 2 * graphics::TextWidth("W"));
 
   platform::ScriptedMachine fresh;
   Start("en");
@@ -267,9 +268,9 @@ TEST_F(NewRecordTest, TableCutsLongNamesForTheBoxOnly) {
   EXPECT_EQ(EntryInFile(ReadFile("ALTES"), kLevelC - 1).name, "");
   const Rect rowC{120, kRowC, 479, kRowC + 14};
   const std::vector<uint8_t> shown = Pixels(rowC);
-  SetFillStyle(kSolidFill, kBoxFace);
-  Bar(rowC.left, rowC.top, rowC.right, rowC.bottom);
-  OutTextXY(120, kRowC, "C: ");
+  graphics::SetFillStyle(graphics::kSolidFill, kBoxFace);
+  graphics::Bar(rowC.left, rowC.top, rowC.right, rowC.bottom);
+  graphics::OutTextXY(120, kRowC, "C: ");
   EXPECT_TRUE(shown == Pixels(rowC)) << "an empty name leaves only \"C: \"";
 }
 
@@ -293,15 +294,16 @@ TEST_F(NewRecordTest, TableListsEveryLevelOnItsRow) {
     EXPECT_FALSE(Check(87)) << edition;
     const std::vector<uint8_t> shown = Pixels(inside);
     entries[kLevelC - 1] = {87, "Quim"};
-    SetFillStyle(kSolidFill, kBoxFace);
-    Bar(inside.left, inside.top, inside.right, inside.bottom);
-    SetColor(kBoxInk);
-    OutTextXY(120, 108, Text(MSG_NEWREC_HEAD));
+    graphics::SetFillStyle(graphics::kSolidFill, kBoxFace);
+    graphics::Bar(inside.left, inside.top, inside.right, inside.bottom);
+    graphics::SetColor(kBoxInk);
+    graphics::OutTextXY(120, 108, Text(MSG_NEWREC_HEAD));
     for (int i = 0; i < 10; ++i) {
       char time[8];
       std::snprintf(time, sizeof time, "%4u", static_cast<unsigned>(entries[i].time));
-      OutTextXY(120, rowY[i], std::string(1, static_cast<char>('A' + i)) + ": " + entries[i].name);
-      OutTextXY(480, rowY[i], time);
+      graphics::OutTextXY(120, rowY[i],
+                          std::string(1, static_cast<char>('A' + i)) + ": " + entries[i].name);
+      graphics::OutTextXY(480, rowY[i], time);
     }
     EXPECT_TRUE(shown == Pixels(inside)) << edition;
   }
@@ -343,14 +345,14 @@ TEST_F(NewRecordTest, HeadingAndTimesOfAnyLengthShareOneColumn) {
     EXPECT_NEAR(heading.right, column[0].right, 10) << edition;
     // Each time ends exactly where the same figures padded with zeros to
     // four digits would.
-    SetViewPort(0, 0, 639, 479, 0);
-    SetFillStyle(kSolidFill, kBoxFace);
-    SetColor(kBoxInk);
+    graphics::SetViewPort(0, 0, 639, 479, 0);
+    graphics::SetFillStyle(graphics::kSolidFill, kBoxFace);
+    graphics::SetColor(kBoxInk);
     for (int i = 0; i < 10; ++i) {
       char padded[8];
       std::snprintf(padded, sizeof padded, "%04u", i == kLevelC - 1 ? 3u : times[i]);
-      Bar(470, rowY[i], 539, rowY[i] + 14);
-      OutTextXY(480, rowY[i], padded);
+      graphics::Bar(470, rowY[i], 539, rowY[i] + 14);
+      graphics::OutTextXY(480, rowY[i], padded);
       EXPECT_EQ(column[i].right, LitExtent({480, rowY[i], 539, rowY[i] + 14}, kBoxInk).right)
           << edition << ": the time " << padded;
     }

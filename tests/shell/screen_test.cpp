@@ -31,17 +31,17 @@ void ScreenTest::FreshRecords(const char* edition) {
   GameSettings = DefaultGameSettings();
   ResetColourTable();
   ColoursChanged = false;
-  ResetGraphicsState();
+  graphics::ResetGraphicsState();
   SetRankedWinHandler(NewRecordCheck);  // as the program does at start-up
 }
 
 void ScreenTest::EnterTitleScreenState() {
   MouseReset();
-  InitGraph(kVgaDriver, kVgaLo, "");
-  SetBkColor(1);
-  SetColor(15);
-  SetTextStyle(kSmallFont, kHorizDir, 7);
-  SetTextJustify(kLeftText, kTopText);
+  graphics::InitGraph(graphics::kVgaDriver, graphics::kVgaLo, "");
+  graphics::SetBkColor(1);
+  graphics::SetColor(15);
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 7);
+  graphics::SetTextJustify(graphics::kLeftText, graphics::kTopText);
   MouseShow();
 }
 

@@ -36,7 +36,7 @@ class StartUp : public ::testing::Test {
     SelectEditionForTests("en");
     GameSettings = DefaultGameSettings();
     ResetColourTable();
-    ResetGraphicsState();
+    graphics::ResetGraphicsState();
   }
   // The exit code, or nothing when the script ran out while the game waited.
   std::optional<int> Run() {

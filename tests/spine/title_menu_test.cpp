@@ -85,7 +85,7 @@ class TitleRecorder : public platform::ScriptedBackend {
     // Each wait for the retrace while exclusive-or drawing is on is one frame
     // of a slide. A letter's frames follow one another without a look at the
     // input; the look before each letter starts its run.
-    if (graphics_detail::State().writeMode == kXorPut) {
+    if (graphics::detail::State().writeMode == graphics::kXorPut) {
       if (lookedAtInput_ || runs.empty()) runs.emplace_back();
       lookedAtInput_ = false;
       const int ink = runs.size() <= 2 ? InkWithin(0, 35, 639, 170).right : -1;
@@ -111,7 +111,7 @@ class TitleMenu : public ::testing::Test {
   void Start(const char* edition) {
     SelectEditionForTests(edition);
     MouseReset();
-    InitGraph(kVgaDriver, kVgaLo, " ");
+    graphics::InitGraph(graphics::kVgaDriver, graphics::kVgaLo, " ");
   }
   // Runs the screen; no choice when the script ran out first.
   std::optional<int> Run() {
@@ -264,12 +264,12 @@ TEST_F(TitleMenu, LettersEndFilledInTheirColoursAndScrolledUp) {
   EXPECT_EQ(v.palette[7], 62);
   EXPECT_TRUE(platform::PointerVisible());
   // What the screens drawn over the menu take as given.
-  const graphics_detail::GraphicsState& g = graphics_detail::State();
+  const graphics::detail::GraphicsState& g = graphics::detail::State();
   EXPECT_EQ(g.colour, 15);
-  EXPECT_EQ(g.font, kSmallFont);
+  EXPECT_EQ(g.font, graphics::kSmallFont);
   EXPECT_EQ(g.textSize, 7);
-  EXPECT_EQ(g.justifyH, kLeftText);
-  EXPECT_EQ(g.justifyV, kTopText);
+  EXPECT_EQ(g.justifyH, graphics::kLeftText);
+  EXPECT_EQ(g.justifyV, graphics::kTopText);
 }
 
 // Each letter slides in from x = -40 in steps of 10 pixels, one frame per

@@ -61,7 +61,7 @@ class FileFolders : public ::testing::Test {
     m->playerFilesFolder = player;
     GameSettings = DefaultGameSettings();
     ResetColourTable();
-    ResetGraphicsState();
+    graphics::ResetGraphicsState();
     m->Key(200, 27);
     m->Key(1700, 27);
     std::optional<int> code;

@@ -15,8 +15,8 @@
 
 namespace {
 
-using graphics_detail::FontPoint;
-using graphics_detail::kBoldStrokeFont;
+using graphics::detail::FontPoint;
+using graphics::detail::kBoldStrokeFont;
 
 const auto& kEditions = test_support::kEditionTables;
 constexpr int kTitleTop = 35;
@@ -53,9 +53,9 @@ class BoldOutline : public TextTest {
  protected:
   void SetUp() override {
     TextTest::SetUp();
-    SetGraphMode(kVgaLo);
-    SetTextStyle(kBoldFont, kHorizDir, kUserCharSize);
-    SetUserCharSize(5, 2, 3, 2);
+    graphics::SetGraphMode(graphics::kVgaLo);
+    graphics::SetTextStyle(graphics::kBoldFont, graphics::kHorizDir, graphics::kUserCharSize);
+    graphics::SetUserCharSize(5, 2, 3, 2);
   }
 };
 
@@ -86,25 +86,25 @@ TEST_F(BoldOutline, EveryContourEndsOnItsFirstPoint) {
 // corner, and covers the whole part. Each part filled separately is one outer
 // contour of the glyph, so no part is pinched in two.
 TEST_F(BoldOutline, AFillFromInsideATitleLetterFillsThatLetterOnly) {
-  const graphics_detail::StrokeFont& font = graphics_detail::CurrentFont();
-  const graphics_detail::TextScale scale = graphics_detail::CurrentScale();
+  const graphics::detail::StrokeFont& font = graphics::detail::CurrentFont();
+  const graphics::detail::TextScale scale = graphics::detail::CurrentScale();
   for (uint8_t code : TitleLetters()) {
     int outerContours = 0;
     for (long long area : ContourAreas(code))
       outerContours += area < 0;  // TrueType outers turn clockwise
     for (int x : {20, 333}) {
-      ClearDevice();
-      SetColor(kOutline);
-      OutTextXY(x, kTitleTop, std::string(1, static_cast<char>(code)));
+      graphics::ClearDevice();
+      graphics::SetColor(kOutline);
+      graphics::OutTextXY(x, kTitleTop, std::string(1, static_cast<char>(code)));
       const auto regions =
-          graphics_detail::GlyphInterior(font, scale, x, kTitleTop, code, 640, 200);
+          graphics::detail::GlyphInterior(font, scale, x, kTitleTop, code, 640, 200);
       ASSERT_EQ(static_cast<int>(regions.size()), outerContours)
           << "letter " << code << " at " << x;
       int inside = 0;
-      SetFillStyle(kSolidFill, kFill);
-      for (const graphics_detail::InteriorRegion& r : regions) {
+      graphics::SetFillStyle(graphics::kSolidFill, kFill);
+      for (const graphics::detail::InteriorRegion& r : regions) {
         ASSERT_EQ(platform::PixelAt(r.seedX, r.seedY), 0);
-        FloodFill(r.seedX, r.seedY, kOutline);
+        graphics::FloodFill(r.seedX, r.seedY, kOutline);
         inside += r.pixels;
       }
       int filled = 0;
@@ -112,7 +112,7 @@ TEST_F(BoldOutline, AFillFromInsideATitleLetterFillsThatLetterOnly) {
         for (int px = 0; px < 640; ++px) {
           if (platform::PixelAt(px, py) != kFill) continue;
           ++filled;
-          ASSERT_TRUE(graphics_detail::InsideGlyph(font, scale, x, kTitleTop, code, px, py))
+          ASSERT_TRUE(graphics::detail::InsideGlyph(font, scale, x, kTitleTop, code, px, py))
               << "letter " << code << " at " << x << " filled (" << px << ", " << py << ")";
         }
       }
@@ -131,10 +131,10 @@ TEST_F(BoldOutline, TitleWordsFillTheWidthAndStayAboveTheCreditLineAfterTheScrol
   int widest = 0;
   for (const lang::EditionTables* e : kEditions) {
     const std::string word = e->text(TITLE_WORD);
-    ClearDevice();
-    OutTextXY(20, kTitleTop, word);
+    graphics::ClearDevice();
+    graphics::OutTextXY(20, kTitleTop, word);
     const InkBox ink = FindInk();
-    EXPECT_LE(20 + TextWidth(word), 640) << word;
+    EXPECT_LE(20 + graphics::TextWidth(word), 640) << word;
     EXPECT_LT(ink.right, 640) << word;
     EXPECT_GE(ink.top, 56) << word;
     EXPECT_LE(ink.bottom, 127) << word;

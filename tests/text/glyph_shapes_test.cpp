@@ -17,10 +17,10 @@
 
 namespace {
 
-using graphics_detail::FontPoint;
-using graphics_detail::kSmallStrokeFont;
-using graphics_detail::StrokeFont;
-using graphics_detail::TextMask;
+using graphics::detail::FontPoint;
+using graphics::detail::kSmallStrokeFont;
+using graphics::detail::StrokeFont;
+using graphics::detail::TextMask;
 
 struct Polyline {
   uint32_t first, end;  // points[first] .. points[end - 1]
@@ -77,8 +77,9 @@ TextMask DrawPart(std::string_view text, int size,
   font.start[256] = static_cast<uint32_t>(points.size());
   font.points = points.data();
   TextMask mask;
-  graphics_detail::RasteriseText(font, graphics_detail::ScaleFor(kSmallFont, size, 1, 1, 1, 1), 20,
-                                 20, text, 640, 480, mask);
+  graphics::detail::RasteriseText(
+      font, graphics::detail::ScaleFor(graphics::kSmallFont, size, 1, 1, 1, 1), 20, 20, text, 640,
+      480, mask);
   return mask;
 }
 
@@ -159,9 +160,9 @@ TEST(GlyphShapes, DotsOfIAndJStandClearOfANeighbouringF) {
 // dots must read as two, not as a period.
 TEST(GlyphShapes, ColonAndSemicolonDotsStandApartWithTheLowerOnTheBaseline) {
   for (int size : {6, 7}) {
-    const int baseline =
-        20 + graphics_detail::FontHeight(kSmallStrokeFont,
-                                         graphics_detail::ScaleFor(kSmallFont, size, 1, 1, 1, 1));
+    const int baseline = 20 + graphics::detail::FontHeight(
+                                  kSmallStrokeFont, graphics::detail::ScaleFor(graphics::kSmallFont,
+                                                                               size, 1, 1, 1, 1));
     const int xHeightTop = InkRows(DrawWhole("x", size)).front();
     for (const char* text : {":", ";"}) {
       const std::vector<int> rows = InkRows(DrawWhole(text, size));

@@ -17,19 +17,19 @@ const auto& kEditions = test_support::kEditionTables;
 using TextDrawing = TextTest;
 
 TEST_F(TextDrawing, OutTextMovesThePositionRightByTheWidthAndOutTextXYLeavesIt) {
-  SetTextStyle(kSmallFont, kHorizDir, 6);
-  MoveTo(50, 360);
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 6);
+  graphics::MoveTo(50, 360);
   const std::string pieces[] = {"Input ", "red", " component brightness (from 0 to 63): "};
   int expectedX = 50;
   for (const std::string& piece : pieces) {
-    OutText(piece);
-    expectedX += TextWidth(piece);
-    EXPECT_EQ(GetX(), expectedX);
-    EXPECT_EQ(GetY(), 360);
+    graphics::OutText(piece);
+    expectedX += graphics::TextWidth(piece);
+    EXPECT_EQ(graphics::GetX(), expectedX);
+    EXPECT_EQ(graphics::GetY(), 360);
   }
-  OutTextXY(10, 10, "Colour selection");
-  EXPECT_EQ(GetX(), expectedX);
-  EXPECT_EQ(GetY(), 360);
+  graphics::OutTextXY(10, 10, "Colour selection");
+  EXPECT_EQ(graphics::GetX(), expectedX);
+  EXPECT_EQ(graphics::GetY(), 360);
 }
 
 // Line entry echoes a name one character at a time: the pieces must give the
@@ -42,42 +42,42 @@ TEST_F(TextDrawing, TextDrawnInPiecesMatchesTheWholeText) {
       "chten Sie die neue Farben-stellung bewahren? (J/N)",
       "WAVY ##&& ;;"};
   for (int size : {6, 7}) {
-    SetTextStyle(kSmallFont, kHorizDir, size);
+    graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, size);
     for (const std::string& text : texts) {
-      ClearDevice();
-      OutTextXY(30, 200, text);
+      graphics::ClearDevice();
+      graphics::OutTextXY(30, 200, text);
       const std::vector<uint8_t> whole = Screen();
-      ClearDevice();
-      MoveTo(30, 200);
-      for (char c : text) OutText(std::string(1, c));
+      graphics::ClearDevice();
+      graphics::MoveTo(30, 200);
+      for (char c : text) graphics::OutText(std::string(1, c));
       EXPECT_EQ(Screen(), whole) << text << " size " << size;
     }
   }
 }
 
 TEST_F(TextDrawing, JustificationPlacesTheTextAroundTheAnchor) {
-  SetTextStyle(kSmallFont, kHorizDir, 7);
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 7);
   const std::string text = "Congratulations!";
-  const int width = TextWidth(text);
-  const int height = TextHeight(text);
+  const int width = graphics::TextWidth(text);
+  const int height = graphics::TextHeight(text);
   constexpr int kBottom = 0, kMiddle = 1;
   const struct {
     int horizontal, vertical;
     int boxLeft, boxTop;  // where the text's box must start for an anchor at (320, 240)
   } cases[] = {
-      {kLeftText, kTopText, 320, 240},
-      {kCenterText, kTopText, 320 - width / 2, 240},
-      {kRightText, kTopText, 320 - width, 240},
-      {kLeftText, kBottom, 320, 240 - height},
-      {kRightText, kMiddle, 320 - width, 240 - height / 2},
+      {graphics::kLeftText, graphics::kTopText, 320, 240},
+      {graphics::kCenterText, graphics::kTopText, 320 - width / 2, 240},
+      {graphics::kRightText, graphics::kTopText, 320 - width, 240},
+      {graphics::kLeftText, kBottom, 320, 240 - height},
+      {graphics::kRightText, kMiddle, 320 - width, 240 - height / 2},
   };
-  ClearDevice();
-  OutTextXY(0, 0, text);
+  graphics::ClearDevice();
+  graphics::OutTextXY(0, 0, text);
   const InkBox reference = FindInk();  // the ink of the text's box placed at (0, 0)
   for (const auto& c : cases) {
-    ClearDevice();
-    SetTextJustify(c.horizontal, c.vertical);
-    OutTextXY(320, 240, text);
+    graphics::ClearDevice();
+    graphics::SetTextJustify(c.horizontal, c.vertical);
+    graphics::OutTextXY(320, 240, text);
     const InkBox ink = FindInk();
     EXPECT_EQ(ink.left, c.boxLeft + reference.left) << c.horizontal << "/" << c.vertical;
     EXPECT_EQ(ink.right, c.boxLeft + reference.right) << c.horizontal << "/" << c.vertical;
@@ -92,26 +92,26 @@ TEST_F(TextDrawing, JustificationPlacesTheTextAroundTheAnchor) {
 }
 
 TEST_F(TextDrawing, JustificationOutsideTheRangeIsIgnored) {
-  SetTextStyle(kSmallFont, kHorizDir, 6);
-  SetTextJustify(kRightText, kTopText);
-  SetTextJustify(3, kTopText);
-  SetTextJustify(kLeftText, -1);
-  OutTextXY(300, 100, "abc");
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 6);
+  graphics::SetTextJustify(graphics::kRightText, graphics::kTopText);
+  graphics::SetTextJustify(3, graphics::kTopText);
+  graphics::SetTextJustify(graphics::kLeftText, -1);
+  graphics::OutTextXY(300, 100, "abc");
   const InkBox ink = FindInk();
   EXPECT_LT(ink.right, 300);  // still right-justified
 }
 
 TEST_F(TextDrawing, TextFollowsTheViewportOrigin) {
-  SetTextStyle(kSmallFont, kHorizDir, 6);
-  OutTextXY(110, 60, "inside the viewport");
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 6);
+  graphics::OutTextXY(110, 60, "inside the viewport");
   const std::vector<uint8_t> direct = Screen();
-  ClearDevice();
-  SetViewPort(100, 50, 639, 479, 0);
-  OutTextXY(10, 10, "inside the viewport");
+  graphics::ClearDevice();
+  graphics::SetViewPort(100, 50, 639, 479, 0);
+  graphics::OutTextXY(10, 10, "inside the viewport");
   EXPECT_EQ(Screen(), direct);
   // Clipping is off: text at negative viewport coordinates is still drawn.
-  ClearDevice();
-  OutTextXY(-90, -40, "inside the viewport");
+  graphics::ClearDevice();
+  graphics::OutTextXY(-90, -40, "inside the viewport");
   const InkBox ink = FindInk();
   EXPECT_FALSE(ink.Empty());
   EXPECT_LT(ink.left, 100);
@@ -125,24 +125,24 @@ TEST_F(TextDrawing, XorTextDrawnTwiceLeavesTheScreenAsItWas) {
     int font, size, x, y;
     const char* text;
   } cases[] = {
-      {kSmallFont, 6, 40, 100, "X#&*\xe1\xa8 l\xfal (Y/N)"},
-      {kSmallFont, 7, 600, 470, "text off the bottom right"},
-      {kSmallFont, 7, -9, -6, "Wk off the top left"},
-      {kBoldFont, kUserCharSize, -40, 35, "Zx"},
-      {kBoldFont, kUserCharSize, 300, 35, "Kolbetraxen"},
+      {graphics::kSmallFont, 6, 40, 100, "X#&*\xe1\xa8 l\xfal (Y/N)"},
+      {graphics::kSmallFont, 7, 600, 470, "text off the bottom right"},
+      {graphics::kSmallFont, 7, -9, -6, "Wk off the top left"},
+      {graphics::kBoldFont, graphics::kUserCharSize, -40, 35, "Zx"},
+      {graphics::kBoldFont, graphics::kUserCharSize, 300, 35, "Kolbetraxen"},
   };
-  SetUserCharSize(5, 2, 3, 2);
+  graphics::SetUserCharSize(5, 2, 3, 2);
   for (const auto& c : cases) {
     PaintTexture();
     const std::vector<uint8_t> before = Screen();
-    SetTextStyle(c.font, kHorizDir, c.size);
-    SetColor(13);
-    SetWriteMode(kXorPut);
-    OutTextXY(c.x, c.y, c.text);
+    graphics::SetTextStyle(c.font, graphics::kHorizDir, c.size);
+    graphics::SetColor(13);
+    graphics::SetWriteMode(graphics::kXorPut);
+    graphics::OutTextXY(c.x, c.y, c.text);
     EXPECT_NE(Screen(), before) << c.text;
-    OutTextXY(c.x, c.y, c.text);
+    graphics::OutTextXY(c.x, c.y, c.text);
     EXPECT_EQ(Screen(), before) << c.text;
-    SetWriteMode(kCopyPut);
+    graphics::SetWriteMode(graphics::kCopyPut);
   }
 }
 
@@ -151,21 +151,21 @@ TEST_F(TextDrawing, XorOnBlackDrawsEveryPixelThatCopyDraws) {
     int font, size;
     const char* text;
   } cases[] = {
-      {kSmallFont, 6, "X#&*@$%\xe1\xa4\x87"},
-      {kSmallFont, 7, "WAVY xz ##"},
-      {kBoldFont, kUserCharSize, "Mxk"},
+      {graphics::kSmallFont, 6, "X#&*@$%\xe1\xa4\x87"},
+      {graphics::kSmallFont, 7, "WAVY xz ##"},
+      {graphics::kBoldFont, graphics::kUserCharSize, "Mxk"},
   };
-  SetUserCharSize(5, 2, 3, 2);
+  graphics::SetUserCharSize(5, 2, 3, 2);
   for (const auto& c : cases) {
-    SetTextStyle(c.font, kHorizDir, c.size);
-    SetColor(14);
-    ClearDevice();
-    OutTextXY(20, 40, c.text);
+    graphics::SetTextStyle(c.font, graphics::kHorizDir, c.size);
+    graphics::SetColor(14);
+    graphics::ClearDevice();
+    graphics::OutTextXY(20, 40, c.text);
     const std::vector<uint8_t> copied = Screen();
-    ClearDevice();
-    SetWriteMode(kXorPut);
-    OutTextXY(20, 40, c.text);
-    SetWriteMode(kCopyPut);
+    graphics::ClearDevice();
+    graphics::SetWriteMode(graphics::kXorPut);
+    graphics::OutTextXY(20, 40, c.text);
+    graphics::SetWriteMode(graphics::kCopyPut);
     EXPECT_EQ(Screen(), copied) << c.text;
   }
 }
@@ -188,13 +188,15 @@ TEST_F(TextDrawing, EveryCharacterTheEditionsUseHasAGlyph) {
   const struct {
     int font, size;
     const std::set<uint8_t>& codes;
-  } cases[] = {{kSmallFont, 6, used}, {kSmallFont, 7, used}, {kBoldFont, 4, titleLetters}};
+  } cases[] = {{graphics::kSmallFont, 6, used},
+               {graphics::kSmallFont, 7, used},
+               {graphics::kBoldFont, 4, titleLetters}};
   for (const auto& c : cases) {
-    SetTextStyle(c.font, kHorizDir, c.size);
+    graphics::SetTextStyle(c.font, graphics::kHorizDir, c.size);
     for (uint8_t code : c.codes) {
       if (code == ' ') continue;
-      ClearDevice();
-      OutTextXY(100, 100, std::string(1, static_cast<char>(code)));
+      graphics::ClearDevice();
+      graphics::OutTextXY(100, 100, std::string(1, static_cast<char>(code)));
       EXPECT_FALSE(FindInk().Empty()) << "code " << int{code} << " font " << c.font;
     }
   }
@@ -206,14 +208,14 @@ TEST_F(TextDrawing, EveryCharacterTheEditionsUseHasAGlyph) {
 TEST_F(TextDrawing, TitleMenuLinesKeepAFreeRowBetweenThem) {
   const MessageId menu[] = {MSG_MENU_PLAY, MSG_MENU_LEVEL, MSG_MENU_COLOURS, MSG_MENU_RECORDS,
                             MSG_MENU_EXIT};
-  SetGraphMode(kVgaLo);
-  SetTextStyle(kSmallFont, kHorizDir, 7);
+  graphics::SetGraphMode(graphics::kVgaLo);
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 7);
   const platform::VideoState& v = platform::Video();
   for (const lang::EditionTables* e : kEditions) {
-    ClearDevice();
+    graphics::ClearDevice();
     for (int i = 0; i < 5; ++i) {
-      SetColor(1 + i % 2);
-      OutTextXY(100, 95 + 18 * i, e->text(menu[i]));
+      graphics::SetColor(1 + i % 2);
+      graphics::OutTextXY(100, 95 + 18 * i, e->text(menu[i]));
     }
     int touching = 0;
     for (int y = 1; y + 1 < v.height; ++y) {
@@ -233,36 +235,36 @@ TEST_F(TextDrawing, TitleMenuLinesKeepAFreeRowBetweenThem) {
 }
 
 TEST_F(TextDrawing, CodesWithoutAGlyphDrawNothingAndTakeASpace) {
-  for (int font : {kSmallFont, kBoldFont}) {
-    SetTextStyle(font, kHorizDir, 6);
+  for (int font : {graphics::kSmallFont, graphics::kBoldFont}) {
+    graphics::SetTextStyle(font, graphics::kHorizDir, 6);
     for (int code : {0, 7, 31, 127}) {
       const std::string text(1, static_cast<char>(code));
-      ClearDevice();
-      OutTextXY(100, 100, text);
+      graphics::ClearDevice();
+      graphics::OutTextXY(100, 100, text);
       EXPECT_TRUE(FindInk().Empty()) << "code " << code;
-      EXPECT_EQ(TextWidth(text), TextWidth(" ")) << "code " << code;
+      EXPECT_EQ(graphics::TextWidth(text), graphics::TextWidth(" ")) << "code " << code;
     }
   }
 }
 
 TEST_F(TextDrawing, TextFarOffTheScreenDrawsNothing) {
-  SetTextStyle(kBoldFont, kHorizDir, 10);
+  graphics::SetTextStyle(graphics::kBoldFont, graphics::kHorizDir, 10);
   const std::string longText(255, 'W');
   const struct {
     int x, y;
   } places[] = {{-1000000, 100}, {1000000, 100}, {100, -1000000}, {100, 1000000}};
   for (const auto& p : places) {
-    OutTextXY(p.x, p.y, longText);
+    graphics::OutTextXY(p.x, p.y, longText);
     EXPECT_TRUE(FindInk().Empty()) << p.x << ", " << p.y;
   }
 }
 
 TEST_F(TextDrawing, NothingIsDrawnWithoutAGraphicsMode) {
-  CloseGraph();
-  SetTextStyle(kSmallFont, kHorizDir, 7);
-  OutTextXY(10, 10, "text mode");
-  MoveTo(0, 0);
-  OutText("text mode");
+  graphics::CloseGraph();
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 7);
+  graphics::OutTextXY(10, 10, "text mode");
+  graphics::MoveTo(0, 0);
+  graphics::OutText("text mode");
   const std::vector<uint8_t> pixels = Screen();
   EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0), static_cast<long>(pixels.size()));
 }

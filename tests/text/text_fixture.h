@@ -54,8 +54,8 @@ inline void PaintTexture() {
 class TextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGraphicsState();
-    InitGraph(kVgaDriver, kVgaHi, "");
+    graphics::ResetGraphicsState();
+    graphics::InitGraph(graphics::kVgaDriver, graphics::kVgaHi, "");
   }
 
   platform::ScriptedMachine machine;

@@ -165,7 +165,8 @@ bool WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
 bool WriteCellPictures(const fs::path& path) {
   constexpr int kCell = 16, kTiles = 14;
   SetBoardViewport();
-  for (int k = 0; k < kTiles; ++k) PutImage(kCell * k, 0, TileImages[TileNumber1 + k], kCopyPut);
+  for (int k = 0; k < kTiles; ++k)
+    graphics::PutImage(kCell * k, 0, TileImages[TileNumber1 + k], graphics::kCopyPut);
   const platform::ComposedFrame frame = platform::ComposeFrame();
   std::vector<uint8_t> bytes;
   for (int k = 0; k < kTiles; ++k) {

@@ -42,7 +42,7 @@ bool WriteFontSource(const std::string& path, const char* headerComment, const c
   std::ostringstream out;
   out << headerComment << "// clang-format off\n"
       << "#include \"platform/graphics/text_font.h\"\n\n"
-      << "namespace graphics_detail {\nnamespace {\n\n"
+      << "namespace graphics::detail {\nnamespace {\n\n"
       << "constexpr FontPoint kPoints[] = {\n";
   std::vector<long> starts;
   long count = 0;
@@ -78,7 +78,7 @@ bool WriteFontSource(const std::string& path, const char* headerComment, const c
   WriteList(out, advances, 16);
   out << "    },\n    {\n";
   WriteList(out, starts, 12);
-  out << "    },\n    kPoints,\n};\n\n}  // namespace graphics_detail\n";
+  out << "    },\n    kPoints,\n};\n\n}  // namespace graphics::detail\n";
 
   std::ofstream file(path, std::ios::binary);
   file << out.str();

@@ -22,7 +22,7 @@ struct FontTable {
   FontGlyph glyphs[256];
 };
 
-// Writes the table as the definition of graphics_detail::StrokeFont `name`.
+// Writes the table as the definition of graphics::detail::StrokeFont `name`.
 // The output depends on nothing but the table, so a generator run on the
 // same source reproduces the file byte for byte.
 bool WriteFontSource(const std::string& path, const char* headerComment, const char* name,

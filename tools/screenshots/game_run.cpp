@@ -26,7 +26,7 @@ void FreshRecords(const char* edition) {
   GameSettings = DefaultGameSettings();
   ResetColourTable();
   ColoursChanged = false;
-  ResetGraphicsState();
+  graphics::ResetGraphicsState();
   ResetGameRecords();
   ResetClockRecords();
   ResetPlayingField();

@@ -70,7 +70,7 @@ bool WriteScreen(const std::string& name) {
   return WriteScaled(name, 0, 0, platform::kScreenWidth, platform::Video().height, 1, 1, 1);
 }
 
-std::string CodesWithGlyphs(const graphics_detail::StrokeFont& font, int from, int to) {
+std::string CodesWithGlyphs(const graphics::detail::StrokeFont& font, int from, int to) {
   std::string s;
   for (int c = from; c <= to; ++c) {
     if (font.start[c + 1] > font.start[c]) s.push_back(static_cast<char>(c));
@@ -94,33 +94,33 @@ std::string EditionCharacters() {
 }
 
 void TextSheet() {
-  SetGraphMode(kVgaHi);
-  const graphics_detail::StrokeFont& small = graphics_detail::FontFor(kSmallFont);
+  graphics::SetGraphMode(graphics::kVgaHi);
+  const graphics::detail::StrokeFont& small = graphics::detail::FontFor(graphics::kSmallFont);
   const std::string ascii1 = CodesWithGlyphs(small, 32, 79);
   const std::string ascii2 = CodesWithGlyphs(small, 80, 126);
   const std::string high = CodesWithGlyphs(small, 128, 255);
   int y = 2;
   for (int size : {7, 6}) {
-    SetTextStyle(kSmallFont, kHorizDir, size);
-    SetColor(14);
-    OutTextXY(4, y, "Small font, size " + std::to_string(size));
+    graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, size);
+    graphics::SetColor(14);
+    graphics::OutTextXY(4, y, "Small font, size " + std::to_string(size));
     y += 20;
-    SetColor(15);
+    graphics::SetColor(15);
     for (const std::string* line : {&ascii1, &ascii2, &high}) {
-      OutTextXY(4, y, *line);
+      graphics::OutTextXY(4, y, *line);
       y += size == 7 ? 20 : 18;
     }
-    OutTextXY(4, y, "Used by the editions: " + EditionCharacters());
+    graphics::OutTextXY(4, y, "Used by the editions: " + EditionCharacters());
     y += 24;
   }
   // A sample of each edition at both sizes.
-  SetColor(11);
+  graphics::SetColor(11);
   for (const Edition& e : kEditions) {
-    SetTextStyle(kSmallFont, kHorizDir, 7);
-    OutTextXY(4, y, Text(e, MSG_LEAVE_1) + " " + Text(e, MSG_LEAVE_2));
+    graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 7);
+    graphics::OutTextXY(4, y, Text(e, MSG_LEAVE_1) + " " + Text(e, MSG_LEAVE_2));
     y += 18;
-    SetTextStyle(kSmallFont, kHorizDir, 6);
-    OutTextXY(4, y, Text(e, MSG_NEED_MOUSE) + " " + Text(e, MSG_RESTORE_COLOURS));
+    graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 6);
+    graphics::OutTextXY(4, y, Text(e, MSG_NEED_MOUSE) + " " + Text(e, MSG_RESTORE_COLOURS));
     y += 16;
   }
   WriteScreen("specimen_text.png");
@@ -132,26 +132,26 @@ void TextSheet() {
 // at y = 35 and filled from seeds inside each closed part, scrolled up by
 // 56 pixels, then the credit, date and menu lines.
 void TitleSheet(const Edition& e) {
-  SetGraphMode(kVgaLo);
-  SetPalette(7, 62);
-  SetTextStyle(kBoldFont, kHorizDir, kUserCharSize);
-  SetUserCharSize(5, 2, 3, 2);
+  graphics::SetGraphMode(graphics::kVgaLo);
+  graphics::SetPalette(7, 62);
+  graphics::SetTextStyle(graphics::kBoldFont, graphics::kHorizDir, graphics::kUserCharSize);
+  graphics::SetUserCharSize(5, 2, 3, 2);
   const std::string word = Text(e, TITLE_WORD);
-  const graphics_detail::StrokeFont& font = graphics_detail::CurrentFont();
-  const graphics_detail::TextScale scale = graphics_detail::CurrentScale();
+  const graphics::detail::StrokeFont& font = graphics::detail::CurrentFont();
+  const graphics::detail::TextScale scale = graphics::detail::CurrentScale();
   int x = 20;
   std::printf("%s %s:", e.code, word.c_str());
   for (size_t i = 0; i < word.size(); ++i) {
     const std::string letter(1, word[i]);
-    OutTextXY(x, 35, letter);
-    SetFillStyle(kSolidFill, static_cast<int>(i + 1));
+    graphics::OutTextXY(x, 35, letter);
+    graphics::SetFillStyle(graphics::kSolidFill, static_cast<int>(i + 1));
     std::printf(" %c@%d", word[i], x);
-    for (const graphics_detail::InteriorRegion& r : graphics_detail::GlyphInterior(
+    for (const graphics::detail::InteriorRegion& r : graphics::detail::GlyphInterior(
              font, scale, x, 35, static_cast<uint8_t>(word[i]), 640, 200)) {
-      FloodFill(r.seedX, r.seedY, 15);
+      graphics::FloodFill(r.seedX, r.seedY, 15);
       std::printf(" (%d,%d)", r.seedX, r.seedY);
     }
-    x += TextWidth(letter);
+    x += graphics::TextWidth(letter);
   }
   std::printf(" ends %d\n", x);
   platform::VideoState& v = platform::VideoForTests();
@@ -159,22 +159,22 @@ void TitleSheet(const Edition& e) {
   std::memset(v.pixels + 144 * platform::kScreenWidth, 0, 56 * platform::kScreenWidth);
 
   const EditionProfile& p = e.tables->profile;
-  SetColor(15);
-  SetTextStyle(kSmallFont, kHorizDir, 7);
+  graphics::SetColor(15);
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 7);
   auto placed = [](const Placement& where, const std::string& text) {
-    SetTextJustify(where.align == Align::kRight    ? kRightText
-                   : where.align == Align::kCentre ? kCenterText
-                                                   : kLeftText,
-                   kTopText);
-    OutTextXY(where.x, where.y, text);
-    SetTextJustify(kLeftText, kTopText);
+    graphics::SetTextJustify(where.align == Align::kRight    ? graphics::kRightText
+                             : where.align == Align::kCentre ? graphics::kCenterText
+                                                             : graphics::kLeftText,
+                             graphics::kTopText);
+    graphics::OutTextXY(where.x, where.y, text);
+    graphics::SetTextJustify(graphics::kLeftText, graphics::kTopText);
   };
   placed(p.credit, Text(e, MSG_CREDIT) + Text(e, MSG_AUTHOR));
   placed(p.date, Text(e, MSG_DATE));
-  SetBkColor(1);
+  graphics::SetBkColor(1);
   const MessageId menu[] = {MSG_MENU_PLAY, MSG_MENU_LEVEL, MSG_MENU_COLOURS, MSG_MENU_RECORDS,
                             MSG_MENU_EXIT};
-  for (int i = 0; i < 5; ++i) OutTextXY(100, 95 + 18 * i, Text(e, menu[i]));
+  for (int i = 0; i < 5; ++i) graphics::OutTextXY(100, 95 + 18 * i, Text(e, menu[i]));
   const std::string name = std::string("specimen_title_") + e.code;
   WriteScreen(name + ".png");
   WriteScaled(name + "_shown.png", 0, 0, platform::kScreenWidth, 200, 1, 12, 5);
@@ -187,8 +187,8 @@ void TitleSheet(const Edition& e) {
 // entry fields (red marks), the brightness prompts with their value boxes, the
 // longest colour element names before the screen's edge.
 void FitSheet() {
-  SetGraphMode(kVgaHi);
-  SetTextStyle(kSmallFont, kHorizDir, 6);
+  graphics::SetGraphMode(graphics::kVgaHi);
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 6);
   int y = 0;
   for (const Edition& e : kEditions) {
     const EditionProfile& p = e.tables->profile;
@@ -196,27 +196,27 @@ void FitSheet() {
                                   Text(e, MSG_ASK_MINES) + "1051):"};
     const int fields[3] = {p.widthFieldX, p.heightFieldX, p.minesFieldX};
     for (int i = 0; i < 3; ++i) {
-      SetColor(15);
-      OutTextXY(50, y, lines[i]);
-      SetColor(12);
-      Line(fields[i], y, fields[i], y + 14);
+      graphics::SetColor(15);
+      graphics::OutTextXY(50, y, lines[i]);
+      graphics::SetColor(12);
+      graphics::Line(fields[i], y, fields[i], y + 14);
       y += 15;
     }
-    SetColor(14);
-    MoveTo(p.brightnessPromptX, y);
-    OutText(Text(e, MSG_INPUT) + Text(e, MSG_GREEN) + Text(e, MSG_BRIGHTNESS));
-    SetFillStyle(kSolidFill, 4);
-    Bar(GetX(), y + 4, GetX() + 30, y + 18);
+    graphics::SetColor(14);
+    graphics::MoveTo(p.brightnessPromptX, y);
+    graphics::OutText(Text(e, MSG_INPUT) + Text(e, MSG_GREEN) + Text(e, MSG_BRIGHTNESS));
+    graphics::SetFillStyle(graphics::kSolidFill, 4);
+    graphics::Bar(graphics::GetX(), y + 4, graphics::GetX() + 30, y + 18);
     y += 17;
     int longest = MSG_ELEMENT_1;
     for (int id = MSG_ELEMENT_1; id <= MSG_ELEMENT_15; ++id) {
-      if (TextWidth(Text(e, static_cast<MessageId>(id))) >
-          TextWidth(Text(e, static_cast<MessageId>(longest)))) {
+      if (graphics::TextWidth(Text(e, static_cast<MessageId>(id))) >
+          graphics::TextWidth(Text(e, static_cast<MessageId>(longest)))) {
         longest = id;
       }
     }
-    SetColor(10);
-    OutTextXY(400, y, Text(e, static_cast<MessageId>(longest)));
+    graphics::SetColor(10);
+    graphics::OutTextXY(400, y, Text(e, static_cast<MessageId>(longest)));
     y += 18;
   }
   WriteScreen("specimen_fit.png");
@@ -224,87 +224,89 @@ void FitSheet() {
 
 // One sample of every drawing call.
 void CallsSheet() {
-  SetGraphMode(kVgaHi);
-  SetTextStyle(kSmallFont, kHorizDir, 6);
+  graphics::SetGraphMode(graphics::kVgaHi);
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 6);
   auto label = [](int x, int y, const char* text) {
-    SetColor(10);
-    OutTextXY(x, y, text);
+    graphics::SetColor(10);
+    graphics::OutTextXY(x, y, text);
   };
   label(10, 0, "Bar, Bar3D");
-  SetFillStyle(kSolidFill, 2);
-  Bar(10, 20, 90, 60);
-  SetColor(13);
-  SetFillStyle(kSolidFill, 7);
-  Bar3D(100, 20, 190, 60, 0, false);
+  graphics::SetFillStyle(graphics::kSolidFill, 2);
+  graphics::Bar(10, 20, 90, 60);
+  graphics::SetColor(13);
+  graphics::SetFillStyle(graphics::kSolidFill, 7);
+  graphics::Bar3D(100, 20, 190, 60, 0, false);
   label(210, 0, "Line: 1 and 3");
-  SetColor(14);
-  Line(210, 20, 300, 60);
-  SetLineStyle(kSolidLine, 0, kThickWidth);
-  Line(230, 20, 320, 60);
-  SetLineStyle(kSolidLine, 0, kNormWidth);
+  graphics::SetColor(14);
+  graphics::Line(210, 20, 300, 60);
+  graphics::SetLineStyle(graphics::kSolidLine, 0, graphics::kThickWidth);
+  graphics::Line(230, 20, 320, 60);
+  graphics::SetLineStyle(graphics::kSolidLine, 0, graphics::kNormWidth);
   label(340, 0, "PutPixel");
-  for (int i = 0; i < 40; ++i) PutPixel(340 + i * 2, 20 + (i * 7) % 40, i % 15 + 1);
+  for (int i = 0; i < 40; ++i) graphics::PutPixel(340 + i * 2, 20 + (i * 7) % 40, i % 15 + 1);
   label(440, 0, "FloodFill");
-  SetColor(15);
-  Line(460, 20, 520, 25);
-  Line(520, 25, 500, 60);
-  Line(500, 60, 450, 50);
-  Line(450, 50, 460, 20);
-  SetFillStyle(kSolidFill, 9);
-  FloodFill(480, 35, 15);
+  graphics::SetColor(15);
+  graphics::Line(460, 20, 520, 25);
+  graphics::Line(520, 25, 500, 60);
+  graphics::Line(500, 60, 450, 50);
+  graphics::Line(450, 50, 460, 20);
+  graphics::SetFillStyle(graphics::kSolidFill, 9);
+  graphics::FloodFill(480, 35, 15);
 
   label(10, 75, "GetImage / PutImage");
-  std::vector<uint8_t> block(ImageSize(10, 20, 90, 60));
-  GetImage(10, 20, 90, 60, block);
-  PutImage(10, 95, block, kCopyPut);
-  label(210, 75, "SetViewPort(200, 90): text at (10, 10)");
-  SetViewPort(200, 90, 639, 479, 0);
-  SetColor(11);
-  OutTextXY(10, 10, "inside the viewport");
-  SetViewPort(0, 0, 639, 479, 0);
+  std::vector<uint8_t> block(graphics::ImageSize(10, 20, 90, 60));
+  graphics::GetImage(10, 20, 90, 60, block);
+  graphics::PutImage(10, 95, block, graphics::kCopyPut);
+  label(210, 75, "graphics::SetViewPort(200, 90): text at (10, 10)");
+  graphics::SetViewPort(200, 90, 639, 479, 0);
+  graphics::SetColor(11);
+  graphics::OutTextXY(10, 10, "inside the viewport");
+  graphics::SetViewPort(0, 0, 639, 479, 0);
 
   label(10, 150, "Justification: left, centre and right of x = 320");
-  SetColor(12);
-  Line(320, 168, 320, 240);
-  SetColor(15);
-  SetTextStyle(kSmallFont, kHorizDir, 7);
-  const int justify[3] = {kLeftText, kCenterText, kRightText};
+  graphics::SetColor(12);
+  graphics::Line(320, 168, 320, 240);
+  graphics::SetColor(15);
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 7);
+  const int justify[3] = {graphics::kLeftText, graphics::kCenterText, graphics::kRightText};
   for (int i = 0; i < 3; ++i) {
-    SetTextJustify(justify[i], kTopText);
-    OutTextXY(320, 170 + 22 * i, "Congratulations!");
+    graphics::SetTextJustify(justify[i], graphics::kTopText);
+    graphics::OutTextXY(320, 170 + 22 * i, "Congratulations!");
   }
-  SetTextJustify(kLeftText, kTopText);
+  graphics::SetTextJustify(graphics::kLeftText, graphics::kTopText);
 
   label(10, 250, "OutText pieces, then the whole text below");
-  SetColor(15);
-  MoveTo(10, 270);
+  graphics::SetColor(15);
+  graphics::MoveTo(10, 270);
   for (const char* piece : {"Input ", "red", " component brightness (from 0 to 63): "}) {
-    OutText(piece);
+    graphics::OutText(piece);
   }
-  OutTextXY(10, 290, "Input red component brightness (from 0 to 63): ");
+  graphics::OutTextXY(10, 290, "Input red component brightness (from 0 to 63): ");
 
   label(10, 320, "XOR: drawn once on a bar, drawn twice on the right one");
-  SetFillStyle(kSolidFill, 1);
-  Bar(10, 340, 300, 370);
-  Bar(320, 340, 610, 370);
-  SetWriteMode(kXorPut);
-  SetColor(14);
-  SetTextStyle(kSmallFont, kHorizDir, 7);
-  OutTextXY(20, 345, "X marks overlap: XOR once");
-  OutTextXY(330, 345, "X marks overlap: XOR once");
-  OutTextXY(330, 345, "X marks overlap: XOR once");
-  SetWriteMode(kCopyPut);
+  graphics::SetFillStyle(graphics::kSolidFill, 1);
+  graphics::Bar(10, 340, 300, 370);
+  graphics::Bar(320, 340, 610, 370);
+  graphics::SetWriteMode(graphics::kXorPut);
+  graphics::SetColor(14);
+  graphics::SetTextStyle(graphics::kSmallFont, graphics::kHorizDir, 7);
+  graphics::OutTextXY(20, 345, "X marks overlap: XOR once");
+  graphics::OutTextXY(330, 345, "X marks overlap: XOR once");
+  graphics::OutTextXY(330, 345, "X marks overlap: XOR once");
+  graphics::SetWriteMode(graphics::kCopyPut);
 
-  label(10, 385, "SetPalette(7, 62), SetRGBPalette(3, 63, 20, 0), SetBkColor(0)");
-  SetPalette(7, 62);
-  SetRGBPalette(3, 63, 20, 0);
-  SetFillStyle(kSolidFill, 3);
-  Bar(10, 405, 100, 440);
-  SetFillStyle(kSolidFill, 7);
-  Bar(110, 405, 200, 440);
-  SetTextStyle(kBoldFont, kHorizDir, 4);
-  SetColor(15);
-  OutTextXY(220, 400, "Bold 4");
+  label(10, 385,
+        "graphics::SetPalette(7, 62), graphics::SetRGBPalette(3, 63, 20, 0), "
+        "graphics::SetBkColor(0)");
+  graphics::SetPalette(7, 62);
+  graphics::SetRGBPalette(3, 63, 20, 0);
+  graphics::SetFillStyle(graphics::kSolidFill, 3);
+  graphics::Bar(10, 405, 100, 440);
+  graphics::SetFillStyle(graphics::kSolidFill, 7);
+  graphics::Bar(110, 405, 200, 440);
+  graphics::SetTextStyle(graphics::kBoldFont, graphics::kHorizDir, 4);
+  graphics::SetColor(15);
+  graphics::OutTextXY(220, 400, "Bold 4");
   WriteScreen("specimen_calls.png");
 }
 
@@ -313,11 +315,11 @@ void CallsSheet() {
 int main(int argc, char** argv) {
   if (argc > 1) outDir = argv[1];
   platform::ScriptedMachine machine;
-  InitGraph(kVgaDriver, kVgaHi, "");
+  graphics::InitGraph(graphics::kVgaDriver, graphics::kVgaHi, "");
   TextSheet();
   FitSheet();
   for (const Edition& e : kEditions) TitleSheet(e);
   CallsSheet();
-  CloseGraph();
+  graphics::CloseGraph();
   return 0;
 }

@@ -36,8 +36,8 @@ struct LetterShape {
 };
 
 void PrepareTitleFont() {
-  SetTextStyle(kBoldFont, kHorizDir, kUserCharSize);
-  SetUserCharSize(5, 2, 3, 2);
+  graphics::SetTextStyle(graphics::kBoldFont, graphics::kHorizDir, graphics::kUserCharSize);
+  graphics::SetUserCharSize(5, 2, 3, 2);
 }
 
 const uint8_t* Screen() {
@@ -46,12 +46,12 @@ const uint8_t* Screen() {
 
 bool MeasureLetter(char letter, LetterShape& shape) {
   constexpr int kPen = 200;
-  ClearDevice();
+  graphics::ClearDevice();
   const char text[2] = {letter, '\0'};
-  OutTextXY(kPen, kTitleTop, text);
+  graphics::OutTextXY(kPen, kTitleTop, text);
   title_fit::InkBox box{};
   if (!title_fit::OutlineBox(Screen(), box)) return false;
-  shape = {letter, TextWidth(text), box.left - kPen, box.right - kPen};
+  shape = {letter, graphics::TextWidth(text), box.left - kPen, box.right - kPen};
   return true;
 }
 
@@ -135,10 +135,10 @@ bool FitEdition(const char* code) {
   std::fprintf(stderr, "%s: first letter at x %d, tracking %.2f pixels\n", code, rest.front(),
                tracking);
 
-  ClearDevice();
+  graphics::ClearDevice();
   for (size_t i = 0; i < shapes.size(); ++i) {
     const char text[2] = {shapes[i].letter, '\0'};
-    OutTextXY(rest[i], kTitleTop, text);
+    graphics::OutTextXY(rest[i], kTitleTop, text);
   }
   const title_fit::RegionMap map = title_fit::FindRegions(Screen());
   std::printf("// %s: \"%s\"\n", code, word);
@@ -167,7 +167,7 @@ bool FitEdition(const char* code) {
 
 int main(int argc, char** argv) {
   platform::ScriptedMachine machine;
-  InitGraph(kVgaDriver, kVgaLo, "");
+  graphics::InitGraph(graphics::kVgaDriver, graphics::kVgaLo, "");
   PrepareTitleFont();
   std::vector<const char*> codes = {"en", "es", "de", "fr", "ca"};
   if (argc > 1) codes.assign(argv + 1, argv + argc);

@@ -6,7 +6,9 @@
 #include "platform/graphics/graphics_state.h"
 #include "platform/video.h"
 
-using graphics_detail::State;
+namespace graphics {
+
+using detail::State;
 
 namespace {
 
@@ -98,3 +100,5 @@ void FloodFill(int x, int y, int border) {
   RegionFill(border, colour).Run(seedX, seedY);
   platform::MarkDirty();
 }
+
+}  // namespace graphics

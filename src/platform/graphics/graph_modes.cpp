@@ -6,7 +6,9 @@
 #include "platform/graphics/graphics_state.h"
 #include "platform/video.h"
 
-using graphics_detail::State;
+namespace graphics {
+
+using detail::State;
 
 namespace {
 
@@ -33,8 +35,8 @@ void RegisterBGIdriver() {}
 void RegisterBGIfont(int) {}
 
 void SetGraphWindowTitle(const char* cp437Title) {
-  char* title = graphics_detail::Setup().windowTitle;
-  const size_t capacity = sizeof graphics_detail::Setup().windowTitle;
+  char* title = detail::Setup().windowTitle;
+  const size_t capacity = sizeof detail::Setup().windowTitle;
   if (cp437Title == nullptr) cp437Title = "";
   std::strncpy(title, cp437Title, capacity - 1);
   title[capacity - 1] = '\0';
@@ -44,12 +46,12 @@ void SetGraphWindowTitle(const char* cp437Title) {
 void InitGraph(int /*driver*/, int mode, const char* /*path*/) {
   if (!IsGraphicsMode(mode)) return;
   SetGraphMode(mode);
-  platform::CurrentBackend().OpenScreen(graphics_detail::Setup().windowTitle);
+  platform::CurrentBackend().OpenScreen(detail::Setup().windowTitle);
 }
 
 void CloseGraph() {
   platform::SetVideoMode(platform::kTextMode);
-  graphics_detail::ResetSettings();
+  detail::ResetSettings();
   platform::CurrentBackend().CloseScreen();
 }
 
@@ -60,7 +62,7 @@ int GetGraphMode() {
 void SetGraphMode(int mode) {
   if (!IsGraphicsMode(mode)) return;
   platform::SetVideoMode(mode);  // clears, loads the default palette, hides the pointer
-  graphics_detail::ResetSettings();
+  detail::ResetSettings();
 }
 
 void ClearDevice() {
@@ -93,3 +95,5 @@ int GetColor() {
 void SetWriteMode(int mode) {
   State().writeMode = mode == kXorPut ? kXorPut : kCopyPut;
 }
+
+}  // namespace graphics

@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+namespace graphics {
+
 // Drivers, modes and fonts.
 constexpr int kVgaDriver = 9;
 constexpr int kDetectFailed = -2;  // no display: the driver result of DetectGraph
@@ -160,3 +162,5 @@ int TextWidth(std::string_view text);
 // From the text's top line to its baseline in the current style, the same
 // for every text.
 int TextHeight(std::string_view text);
+
+}  // namespace graphics

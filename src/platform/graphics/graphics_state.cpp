@@ -8,7 +8,9 @@
 #include "platform/graphics/graphics.h"
 #include "platform/video.h"
 
-namespace graphics_detail {
+namespace graphics {
+
+namespace detail {
 namespace {
 
 GraphicsState g_state;
@@ -70,9 +72,11 @@ void ResetSettings() {
   }
 }
 
-}  // namespace graphics_detail
+}  // namespace detail
 
 void ResetGraphicsState() {
-  graphics_detail::State() = graphics_detail::GraphicsState{};
-  graphics_detail::Setup() = graphics_detail::SetupRecord{};
+  detail::State() = detail::GraphicsState{};
+  detail::Setup() = detail::SetupRecord{};
 }
+
+}  // namespace graphics

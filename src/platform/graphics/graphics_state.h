@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace graphics_detail {
+namespace graphics::detail {
 
 struct GraphicsState {
   int viewLeft = 0, viewTop = 0, viewRight = 639, viewBottom = 479;
@@ -46,4 +46,4 @@ struct SetupRecord {
 
 SetupRecord& Setup();
 
-}  // namespace graphics_detail
+}  // namespace graphics::detail

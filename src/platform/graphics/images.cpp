@@ -12,7 +12,9 @@
 #include "platform/graphics/graphics_state.h"
 #include "platform/video.h"
 
-using graphics_detail::State;
+namespace graphics {
+
+using detail::State;
 
 namespace {
 
@@ -155,3 +157,5 @@ void GetImage(int x1, int y1, int x2, int y2, std::span<uint8_t> buffer) {
     }
   }
 }
+
+}  // namespace graphics

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace graphics_detail {
+namespace graphics::detail {
 
 // Calls visit(x, y) for every pixel of the 8-connected line from (x1, y1) to
 // (x2, y2), both ends included, in order from the first. Each step moves one
@@ -33,4 +33,4 @@ void WalkLine(int x1, int y1, int x2, int y2, Visit&& visit) {
   }
 }
 
-}  // namespace graphics_detail
+}  // namespace graphics::detail

@@ -2,6 +2,8 @@
 #include "platform/graphics/graphics.h"
 #include "platform/video.h"
 
+namespace graphics {
+
 void SetBkColor(int colour) {
   if (colour < 0 || colour > 15) return;
   platform::SetPaletteRegister(0, platform::Video().palette[colour]);
@@ -20,3 +22,5 @@ void SetRGBPalette(int dacColour, int red, int green, int blue) {
                            static_cast<uint8_t>(green & 63), static_cast<uint8_t>(blue & 63));
   platform::MarkDirty();
 }
+
+}  // namespace graphics

@@ -8,7 +8,9 @@
 #include "platform/graphics/line_walk.h"
 #include "platform/video.h"
 
-using graphics_detail::State;
+namespace graphics {
+
+using detail::State;
 
 namespace {
 
@@ -31,10 +33,9 @@ void PlotLinePoint(int x, int y, bool mostlyHorizontal, int halfWidth) {
   const int colour = State().colour;
   const int mode = State().writeMode;
   if (mostlyHorizontal) {
-    for (int d = -halfWidth; d <= halfWidth; ++d)
-      graphics_detail::PlotScreen(x, y + d, colour, mode);
+    for (int d = -halfWidth; d <= halfWidth; ++d) detail::PlotScreen(x, y + d, colour, mode);
   } else {
-    graphics_detail::PlotSpan(x - halfWidth, x + halfWidth, y, colour, mode);
+    detail::PlotSpan(x - halfWidth, x + halfWidth, y, colour, mode);
   }
 }
 
@@ -43,8 +44,8 @@ void ScreenLine(int x1, int y1, int x2, int y2) {
   const bool mostlyHorizontal =
       std::llabs(static_cast<int64_t>(x2) - x1) >= std::llabs(static_cast<int64_t>(y2) - y1);
   const int halfWidth = State().lineThickness == kThickWidth ? 1 : 0;
-  graphics_detail::WalkLine(
-      x1, y1, x2, y2, [&](int x, int y) { PlotLinePoint(x, y, mostlyHorizontal, halfWidth); });
+  detail::WalkLine(x1, y1, x2, y2,
+                   [&](int x, int y) { PlotLinePoint(x, y, mostlyHorizontal, halfWidth); });
 }
 
 void ViewportLine(int x1, int y1, int x2, int y2) {
@@ -63,7 +64,7 @@ void Bar(int x1, int y1, int x2, int y2) {
   sy1 = std::max(sy1, 0);
   sy2 = std::min(sy2, platform::Video().height - 1);
   const int colour = FillColour();
-  for (int y = sy1; y <= sy2; ++y) graphics_detail::PlotSpan(sx1, sx2, y, colour, kCopyPut);
+  for (int y = sy1; y <= sy2; ++y) detail::PlotSpan(sx1, sx2, y, colour, kCopyPut);
 }
 
 namespace {
@@ -79,10 +80,10 @@ void ScreenOutline(int x1, int y1, int x2, int y2) {
   for (int y = std::max(y1 - h, 0); y <= std::min(y2 + h, height - 1); ++y) {
     const bool band = y <= y1 + h || y >= y2 - h || x1 + h + 1 > x2 - h - 1;
     if (band) {
-      graphics_detail::PlotSpan(x1 - h, x2 + h, y, colour, mode);
+      detail::PlotSpan(x1 - h, x2 + h, y, colour, mode);
     } else {
-      graphics_detail::PlotSpan(x1 - h, x1 + h, y, colour, mode);
-      graphics_detail::PlotSpan(x2 - h, x2 + h, y, colour, mode);
+      detail::PlotSpan(x1 - h, x1 + h, y, colour, mode);
+      detail::PlotSpan(x2 - h, x2 + h, y, colour, mode);
     }
   }
 }
@@ -112,6 +113,7 @@ void Line(int x1, int y1, int x2, int y2) {
 }
 
 void PutPixel(int x, int y, int colour) {
-  graphics_detail::PlotScreen(ToScreen(State().viewLeft, x), ToScreen(State().viewTop, y), colour,
-                              kCopyPut);
+  detail::PlotScreen(ToScreen(State().viewLeft, x), ToScreen(State().viewTop, y), colour, kCopyPut);
 }
+
+}  // namespace graphics

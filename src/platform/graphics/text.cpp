@@ -8,7 +8,9 @@
 #include "platform/graphics/text_raster.h"
 #include "platform/video.h"
 
-using graphics_detail::State;
+namespace graphics {
+
+using detail::State;
 
 namespace {
 
@@ -18,7 +20,7 @@ constexpr int kCenterVertically = 1;
 // The top-left corner of the text's box in viewport coordinates, from the
 // anchor point and the justification.
 void AnchorToTopLeft(int x, int y, int width, int height, int& left, int& top) {
-  const graphics_detail::GraphicsState& s = State();
+  const detail::GraphicsState& s = State();
   left = x;
   if (s.justifyH == kCenterText) left = x - width / 2;
   if (s.justifyH == kRightText) left = x - width;
@@ -30,15 +32,15 @@ void AnchorToTopLeft(int x, int y, int width, int height, int& left, int& top) {
 void DrawText(int x, int y, std::string_view text) {
   const platform::VideoState& video = platform::Video();
   if (video.width <= 0 || text.empty()) return;
-  const graphics_detail::StrokeFont& font = graphics_detail::CurrentFont();
-  const graphics_detail::TextScale scale = graphics_detail::CurrentScale();
+  const detail::StrokeFont& font = detail::CurrentFont();
+  const detail::TextScale scale = detail::CurrentScale();
   int left = 0, top = 0;
-  AnchorToTopLeft(x, y, graphics_detail::StringWidth(font, scale, text),
-                  graphics_detail::FontHeight(font, scale), left, top);
-  const graphics_detail::GraphicsState& s = State();
-  graphics_detail::TextMask mask;
-  graphics_detail::RasteriseText(font, scale, s.viewLeft + left, s.viewTop + top, text, video.width,
-                                 video.height, mask);
+  AnchorToTopLeft(x, y, detail::StringWidth(font, scale, text), detail::FontHeight(font, scale),
+                  left, top);
+  const detail::GraphicsState& s = State();
+  detail::TextMask mask;
+  detail::RasteriseText(font, scale, s.viewLeft + left, s.viewTop + top, text, video.width,
+                        video.height, mask);
   // Each row's runs of ink go out as spans: every pixel once, in the drawing
   // colour and write mode.
   for (int row = 0; row < mask.height; ++row) {
@@ -50,8 +52,8 @@ void DrawText(int x, int y, std::string_view text) {
       }
       const int runStart = col;
       while (col < mask.width && bits[col] != 0) ++col;
-      graphics_detail::PlotSpan(mask.left + runStart, mask.left + col - 1, mask.top + row, s.colour,
-                                s.writeMode);
+      detail::PlotSpan(mask.left + runStart, mask.left + col - 1, mask.top + row, s.colour,
+                       s.writeMode);
     }
   }
 }
@@ -90,11 +92,11 @@ void OutText(std::string_view text) {
 }
 
 int TextWidth(std::string_view text) {
-  return graphics_detail::StringWidth(graphics_detail::CurrentFont(),
-                                      graphics_detail::CurrentScale(), text);
+  return detail::StringWidth(detail::CurrentFont(), detail::CurrentScale(), text);
 }
 
 int TextHeight(std::string_view /*text*/) {
-  return graphics_detail::FontHeight(graphics_detail::CurrentFont(),
-                                     graphics_detail::CurrentScale());
+  return detail::FontHeight(detail::CurrentFont(), detail::CurrentScale());
 }
+
+}  // namespace graphics

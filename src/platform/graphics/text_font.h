@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace graphics_detail {
+namespace graphics::detail {
 
 struct FontPoint {
   int16_t x;
@@ -28,4 +28,4 @@ struct StrokeFont {
 extern const StrokeFont kSmallStrokeFont;
 extern const StrokeFont kBoldStrokeFont;
 
-}  // namespace graphics_detail
+}  // namespace graphics::detail

@@ -5,7 +5,9 @@
 
 #include "platform/graphics/text_raster.h"
 
-namespace graphics_detail {
+namespace graphics {
+
+namespace detail {
 namespace {
 
 struct Vertex {
@@ -119,4 +121,6 @@ std::vector<InteriorRegion> GlyphInterior(const StrokeFont& font, const TextScal
   return regions;
 }
 
-}  // namespace graphics_detail
+}  // namespace detail
+
+}  // namespace graphics

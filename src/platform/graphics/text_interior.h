@@ -9,7 +9,7 @@
 
 #include "platform/graphics/text_metrics.h"
 
-namespace graphics_detail {
+namespace graphics::detail {
 
 struct InteriorRegion {
   int seedX, seedY;  // screen pixel inside the region, off the outline
@@ -29,4 +29,4 @@ std::vector<InteriorRegion> GlyphInterior(const StrokeFont& font, const TextScal
 bool InsideGlyph(const StrokeFont& font, const TextScale& scale, int x, int y, uint8_t code, int px,
                  int py);
 
-}  // namespace graphics_detail
+}  // namespace graphics::detail

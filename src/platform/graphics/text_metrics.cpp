@@ -5,7 +5,9 @@
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_state.h"
 
-namespace graphics_detail {
+namespace graphics {
+
+namespace detail {
 namespace {
 
 // Natural sizes (size 4). The small font's Hershey units give 0.55 pixels
@@ -80,4 +82,6 @@ TextScale CurrentScale() {
   return ScaleFor(s.font, s.textSize, s.userMultX, s.userDivX, s.userMultY, s.userDivY);
 }
 
-}  // namespace graphics_detail
+}  // namespace detail
+
+}  // namespace graphics

@@ -7,7 +7,7 @@
 
 #include "platform/graphics/text_font.h"
 
-namespace graphics_detail {
+namespace graphics::detail {
 
 // Pixels per font unit on each axis, as exact fractions, so that every glyph
 // lands on the same pixels wherever it is drawn.
@@ -41,4 +41,4 @@ int FontHeight(const StrokeFont& font, const TextScale& scale);
 const StrokeFont& CurrentFont();
 TextScale CurrentScale();
 
-}  // namespace graphics_detail
+}  // namespace graphics::detail

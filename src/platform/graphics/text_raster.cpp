@@ -4,7 +4,9 @@
 
 #include "platform/graphics/line_walk.h"
 
-namespace graphics_detail {
+namespace graphics {
+
+namespace detail {
 namespace {
 
 void Set(TextMask& mask, int x, int y) {
@@ -66,4 +68,6 @@ void RasteriseText(const StrokeFont& font, const TextScale& scale, int x, int y,
   }
 }
 
-}  // namespace graphics_detail
+}  // namespace detail
+
+}  // namespace graphics

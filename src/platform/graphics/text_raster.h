@@ -9,7 +9,7 @@
 
 #include "platform/graphics/text_metrics.h"
 
-namespace graphics_detail {
+namespace graphics::detail {
 
 // The pixels of one text inside a window of the screen.
 struct TextMask {
@@ -29,4 +29,4 @@ struct TextMask {
 void RasteriseText(const StrokeFont& font, const TextScale& scale, int x, int y,
                    std::string_view text, int screenWidth, int screenHeight, TextMask& mask);
 
-}  // namespace graphics_detail
+}  // namespace graphics::detail

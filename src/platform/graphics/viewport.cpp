@@ -2,7 +2,9 @@
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_state.h"
 
-using graphics_detail::State;
+namespace graphics {
+
+using detail::State;
 
 // Clipping is never on: the rectangle only places the origin. As a viewport
 // change does, the position goes to the new origin.
@@ -31,3 +33,5 @@ int GetX() {
 int GetY() {
   return State().y;
 }
+
+}  // namespace graphics

@@ -4,7 +4,7 @@
 // clang-format off
 #include "platform/graphics/text_font.h"
 
-namespace graphics_detail {
+namespace graphics::detail {
 namespace {
 
 constexpr FontPoint kPoints[] = {
@@ -1915,4 +1915,4 @@ const StrokeFont kBoldStrokeFont = {
     kPoints,
 };
 
-}  // namespace graphics_detail
+}  // namespace graphics::detail
