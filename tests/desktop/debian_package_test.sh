@@ -3,7 +3,7 @@
 # root with dpkg, an installation that starts the game from /usr/games
 # (removed again afterwards):
 #   debian_package_test.sh BUILD_DIR
-source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/../support/window_session.sh"
 build="$(cd "$1" && pwd)"
 command -v dpkg-deb >/dev/null || skip "dpkg-deb is not installed"
 

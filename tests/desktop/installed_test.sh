@@ -3,7 +3,7 @@
 # tree elsewhere (nothing absolute may be baked in), checks the files the
 # desktop reads, and starts the installed commands under Xvfb:
 #   installed_test.sh BUILD_DIR SOURCE_DIR
-source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/../support/window_session.sh"
 build="$(cd "$1" && pwd)"
 source_dir="$(cd "$2" && pwd)"
 

@@ -6,7 +6,7 @@
 # compositor's output, scaled to fit it, and a click on its Exit line ends the game with exit
 # code 0; a compositor that goes away ends it with exit code 0 too; with both
 # set, the window goes to the X server.
-source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/../support/window_session.sh"
 build="$(cd "$1" && pwd)"
 command -v weston >/dev/null || skip "weston is not installed"
 

@@ -6,14 +6,8 @@
 # exit; then check the exit code and the settings file. Also the exit codes
 # and messages of a missing image file and of no display, in every edition,
 # and that closing the window writes no saved file.
-set -euo pipefail
-export LC_ALL=C.UTF-8
+source "$(dirname "$0")/../support/window_session.sh"
 build="$(cd "$1" && pwd)"
-work="$(mktemp -d)"
-xvfb_pid=""
-trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 for name in NORMAL.DSS TITOL.DSS BANDERA.DSS; do cp "$build/$name" "$work/"; done
 
@@ -34,11 +28,7 @@ for e in en es de fr ca; do
   [ "$out" = "${vga[$e]}" ] || fail "game-$e without display printed: $out"
 done
 
-Xvfb_display=""
-exec 3< <(Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-read -r -t 10 Xvfb_display <&3 || fail "Xvfb did not start"
-export DISPLAY=":$Xvfb_display"
+start_xvfb 1024x768
 
 # A missing image file: two lines and exit code 3, before any window opens,
 # for every edition.
@@ -79,13 +69,7 @@ done
 start_game() {
   (cd "$1" && exec "$build/game-en") &
   game_pid=$!
-  window=""
-  for _ in $(seq 100); do
-    window="$(xdotool search --onlyvisible --name '^Zandovelix$' 2>/dev/null | head -n1 || true)"
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no window titled Zandovelix"
+  window="$(wait_window Zandovelix)" || fail "no window titled Zandovelix"
   # Keys go through the X test extension to the focused window, as typed ones do.
   xdotool windowfocus --sync "$window" 2>/dev/null || true
 }

@@ -5,23 +5,13 @@
 # back. A message printed before the window opens lands on the normal screen,
 # and an output that is no terminal gets none of this.
 #   terminal_in_window.sh BUILD_DIR
-set -euo pipefail
-export LC_ALL=C.UTF-8
+source "$(dirname "$0")/../support/window_session.sh"
 build="$(cd "$1" && pwd)"
-work="$(mktemp -d)"
-xvfb_pid=""
-trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 for name in NORMAL.DSS TITOL.DSS BANDERA.DSS; do cp "$build/$name" "$work/"; done
 mkdir "$work/noimages"
 
-Xvfb_display=""
-exec 3< <(Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-read -r -t 10 Xvfb_display <&3 || fail "Xvfb did not start"
-export DISPLAY=":$Xvfb_display"
+start_xvfb 1024x768
 
 held=$'\e[?1049h\e[?25l'
 given=$'\e[?25h\e[?1049l'
@@ -41,13 +31,7 @@ on_terminal() {
   script -qfec "cd '$dir' && $run" "$work/typescript" </dev/null >/dev/null 2>&1 &
   local script_pid=$!
   if [ "$how" != none ]; then
-    local window=""
-    for _ in $(seq 100); do
-      window="$(xdotool search --onlyvisible --name '^Zandovelix$' 2>/dev/null | head -n1 || true)"
-      [ -n "$window" ] && break
-      sleep 0.1
-    done
-    [ -n "$window" ] || fail "no window ($how)"
+    local window="$(wait_window Zandovelix)" || fail "no window ($how)"
     sleep 0.3
     if [ "$how" = close ]; then
       xdotool windowclose "$window"

@@ -6,26 +6,20 @@
 # NIVELL is written at exit (the write held open by the preloaded shim); a
 # NIVELL that is a link; a full disk; FIFOs in the saved files' and a
 # picture's place; a closed standard output when a picture is missing.
-set -euo pipefail
-export LC_ALL=C.UTF-8
+source "$(dirname "$0")/../support/window_session.sh"
 build="$(cd "$1" && pwd)"
 shim="$2"
 destroy="$3"
 game="$build/game-en"
-work="$(mktemp -d)"
-xvfb_pid=""
 game_pid=""
 mounted=""
-cleanup() {
+end_faults() {
   set +e
   [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   [ -n "$mounted" ] && umount -l "$mounted" 2>/dev/null
-  rm -rf "$work"
+  cleanup
 }
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+trap end_faults EXIT
 pictures=(NORMAL.DSS TITOL.DSS BANDERA.DSS)
 levelJ="10 10 10 10 0 1"
 
@@ -36,10 +30,7 @@ game_folder() {
   for p in "${pictures[@]}"; do cp "$build/$p" "$work/$1/"; done
 }
 
-exec 3< <(Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-read -r -t 10 number <&3 || fail "Xvfb did not start"
-export DISPLAY=":$number"
+start_xvfb 1024x768
 
 # start FOLDER [ENV=VALUE...]: the game in the background, its window found.
 window=""
@@ -48,13 +39,7 @@ start() {
   shift
   (cd "$folder" && exec env "$@" "$game" 2>"$work/stderr") &
   game_pid=$!
-  window=""
-  for _ in $(seq 100); do
-    window="$(xdotool search --onlyvisible --name '^Zandovelix$' 2>/dev/null | head -n1 || true)"
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no window titled Zandovelix"
+  window="$(wait_window Zandovelix)" || fail "no window titled Zandovelix"
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   sleep 0.3
 }

@@ -1,4 +1,4 @@
-# Shared by the desktop tests (sourced): a private Xvfb, a weston nested in
+# Shared by the window tests (sourced): a private Xvfb, a weston nested in
 # it, waiting for windows, and clean-up of everything they started.
 set -euo pipefail
 export LC_ALL=C.UTF-8
