@@ -236,19 +236,40 @@ var Module = (function () {
   };
   document.getElementById('again').addEventListener('click', function () { location.reload(); });
 
-  // ---- saved files: /saved lives in IndexedDB, written back after every close
+  // ---- saved files: /saved lives in IndexedDB, written back after every
+  // rename into it and every close of a file written there. The game writes a
+  // saved file beside the old one under a hidden name and renames it over the
+  // old one once it is whole, so IndexedDB takes the folder without what is
+  // still being written: hidden files, and any file open for writing (ALTES,
+  // created empty if need be, while a new record's name is typed). For those
+  // IndexedDB keeps what it had; it never holds a half-written file.
   var syncing = false;
   var syncAgain = false;
-  function writingSaved() {
-    return Module.FS.streams.some(function (s) {
-      return s && s.path && s.path.indexOf(savedFolder + '/') === 0 && (s.flags & 3) !== 0;
+  function isSavedPath(path) {
+    return String(path).indexOf(savedFolder + '/') === 0;
+  }
+  function openForWriting(path) {
+    var FS = Module.FS;
+    var node;
+    try { node = FS.lookupPath(path).node; } catch (e) { return false; }
+    return FS.streams.some(function (s) { return s && s.node === node && (s.flags & 3) !== 0; });
+  }
+  function beingWritten(path) {
+    return path.slice(path.lastIndexOf('/') + 1).charAt(0) === '.' || openForWriting(path);
+  }
+  function leaveOutWhatIsBeingWritten(IDBFS) {
+    ['getLocalSet', 'getRemoteSet'].forEach(function (name) {
+      var list = IDBFS[name];
+      IDBFS[name] = function (mount, callback) {
+        list.call(IDBFS, mount, function (error, set) {
+          if (set) Object.keys(set.entries).filter(beingWritten).forEach(function (path) { delete set.entries[path]; });
+          callback(error, set);
+        });
+      };
     });
   }
-  // IndexedDB takes the whole folder in one transaction, and only while no
-  // file is open for writing: it never holds a half-written file.
   function syncSaved() {
     if (syncing) { syncAgain = true; return; }
-    if (writingSaved()) return;  // the close to come syncs
     syncing = true;
     Module.FS.syncfs(false, function () {
       syncing = false;
@@ -256,17 +277,19 @@ var Module = (function () {
       if (syncAgain) { syncAgain = false; syncSaved(); }
     });
   }
+  // The game runs on until it waits, so a sync asked for now starts after the
+  // rename that follows a close.
   function watchWrites(FS) {
     var close = FS.close;
     FS.close = function (stream) {
-      var wrote = stream.path && stream.path.indexOf(savedFolder + '/') === 0 && (stream.flags & 3) !== 0;
+      var wrote = isSavedPath(stream.path) && (stream.flags & 3) !== 0;
       close.apply(FS, arguments);
       if (wrote) Promise.resolve().then(syncSaved);
     };
     var rename = FS.rename;
     FS.rename = function (from, to) {
       rename.apply(FS, arguments);
-      if (String(to).indexOf(savedFolder + '/') === 0) Promise.resolve().then(syncSaved);
+      if (isSavedPath(to)) Promise.resolve().then(syncSaved);
     };
   }
 
@@ -300,6 +323,7 @@ var Module = (function () {
     var FS = Module.FS;
     FS.mkdir(picturesFolder);
     FS.mkdir(savedFolder);
+    leaveOutWhatIsBeingWritten(FS.filesystems.IDBFS);
     FS.mount(FS.filesystems.IDBFS, {}, savedFolder);
     Module.addRunDependency('folders');
     Promise.all([loadPictures(FS), loadSaved(FS)]).then(function () {
