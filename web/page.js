@@ -17,6 +17,7 @@ var Module = (function () {
   var savedNames = ['NIVELL', 'COLORS', 'ALTES'];
   var picturesFolder = '/pictures';
   var savedFolder = '/saved';
+  var playFolder = '/home/web_user';
 
   var canvas = document.getElementById('screen');
   var context = canvas.getContext('2d', { alpha: false });
@@ -308,15 +309,12 @@ var Module = (function () {
     return new Promise(function (done) { FS.syncfs(true, function () { done(); }); });
   }
 
-  // Until the game looks for its pictures in the installed folder, it plays
-  // in the saved folder with copies of them (the copies are rewritten at
-  // every start, so they never go stale).
-  function playInSavedFolder(FS) {
+  // Copies of the pictures an earlier page kept among the saved files go.
+  function forgetPictureCopies(FS) {
     pictureNames.forEach(function (name) {
-      var from = picturesFolder + '/' + name;
-      if (FS.analyzePath(from).exists) FS.writeFile(savedFolder + '/' + name, FS.readFile(from));
+      var copy = savedFolder + '/' + name;
+      if (FS.analyzePath(copy).exists) FS.unlink(copy);
     });
-    FS.chdir(savedFolder);
   }
 
   function setUpFolders() {
@@ -327,7 +325,10 @@ var Module = (function () {
     FS.mount(FS.filesystems.IDBFS, {}, savedFolder);
     Module.addRunDependency('folders');
     Promise.all([loadPictures(FS), loadSaved(FS)]).then(function () {
-      playInSavedFolder(FS);
+      forgetPictureCopies(FS);
+      // The current folder holds no pictures: the game takes them from
+      // /pictures/ and keeps its files in /saved/, as an installed game does.
+      FS.chdir(playFolder);
       watchWrites(FS);
       Module.removeRunDependency('folders');
     });

@@ -6,7 +6,7 @@
 // new ALTES once that is renamed into place, and keeps it over a reload.
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { serveSite, startBrowser, openEdition, settle, canvasPixels, referenceDir, check, fail } from './site.mjs';
+import { serveSite, startBrowser, openEdition, settle, canvasPixels, storedFiles, referenceDir, check, fail } from './site.mjs';
 
 const columns = 10, rows = 10, mines = 10;  // level J
 const left = 320 - 8 * columns, top = 251 - 8 * rows;
@@ -88,28 +88,6 @@ function safeCells(board, known) {
     }
   }
   return [...safe].map((p) => p.split(',').map(Number));
-}
-
-// The saved files as IndexedDB holds them: path -> bytes.
-function storedFiles(page) {
-  return page.evaluate(() => new Promise((done) => {
-    const open = indexedDB.open('/saved');
-    open.onsuccess = () => {
-      const db = open.result;
-      if (!db.objectStoreNames.contains('FILE_DATA')) return done({});
-      const files = {};
-      const cursor = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA').openCursor();
-      cursor.onsuccess = () => {
-        const c = cursor.result;
-        if (!c) return done(files);
-        const data = c.value.contents;  // none for the folder itself
-        if (data) files[c.key] = Array.from(new Uint8Array(data.buffer, data.byteOffset, data.byteLength));
-        c.continue();
-      };
-      cursor.onerror = () => done({});
-    };
-    open.onerror = () => done({});
-  }));
 }
 
 // Writes the folder to IndexedDB now, as any of the page's writes would.
