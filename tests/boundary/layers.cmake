@@ -31,7 +31,7 @@ set(allowed_platform_web platform)
 
 # Single files still waiting for their arrow to be turned round, as
 # "<file under src> -> <folder>" (none today).
-set(exceptions "platform/web/web_backend.h -> platform_sdl")
+set(exceptions "")
 
 # Angle-bracket headers that only the SDL backend may include, and headers
 # (in either form) that only the web backend may.

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/sdl/picture_scaler.h"
-#include "platform/sdl/window_geometry.h"
+#include "platform/picture_scaler.h"
+#include "platform/window_geometry.h"
 
 namespace platform {
 
