@@ -29,6 +29,7 @@ var Module = (function () {
     running: true,  // until the program ends
     presents: 0,    // canvas updates, for tests and the benchmark
     syncs: 0,       // finished writes of the saved files to IndexedDB
+    timerWakes: 0,  // waits that their time ended rather than an event
     firstPicture: 0 // performance.now() of the first canvas update
   };
   var wakeUp = null;
@@ -53,11 +54,14 @@ var Module = (function () {
     resume();
   }
 
+  // A negative time: until an event, with no timer at all.
   page.waitForEvent = function (milliseconds, resume) {
     wakeUp = resume;
+    if (milliseconds < 0) { wakeTimer = 0; return; }
     wakeTimer = setTimeout(function () {
       if (wakeUp !== resume) return;
       wakeUp = null;
+      page.timerWakes++;
       resume();
     }, milliseconds);
   };

@@ -1,7 +1,8 @@
 // A press and its release that reach the page in the same moment, with no
 // frame between them, still count as a click: the menu line clicked so
 // opens the level screen, for each of two quick clicks in a row. Keys that
-// arrive at once fill the 15-key buffer, and the 16th rings the bell.
+// arrive at once fill the 15-key buffer, and the 16th rings the bell. The
+// menu at rest sets no timer.
 // Alt+Enter takes the page to full screen and back; on a screen of two
 // device pixels per page pixel the canvas has twice the pixels.
 import { serveSite, startBrowser, openEdition, settle, compareWithFrame, check, fail } from './site.mjs';
@@ -50,6 +51,12 @@ try {
   // The bell: counted where the backend rings it.
   await page.keyboard.press('q');
   await page.waitForTimeout(1000);
+  // The menu at rest waits for input alone: no timer wakes the game.
+  await settle(page);
+  await page.evaluate(() => { Module.page.timerWakes = 0; });
+  await page.waitForTimeout(2000);
+  const wakes = await page.evaluate(() => Module.page.timerWakes);
+  check(wakes === 0, `the idle menu woke ${wakes} times in 2 s`);
   await page.evaluate(() => {
     const ring = Module.page.beep;
     Module.page.rings = 0;
