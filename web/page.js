@@ -30,6 +30,7 @@ var Module = (function () {
     presents: 0,    // canvas updates, for tests and the benchmark
     syncs: 0,       // finished writes of the saved files to IndexedDB
     timerWakes: 0,  // waits that their time ended rather than an event
+    tones: 0,       // bell tones scheduled, for tests
     firstPicture: 0 // performance.now() of the first canvas update
   };
   var wakeUp = null;
@@ -195,7 +196,10 @@ var Module = (function () {
   });
   window.addEventListener('blur', function () { leftAltDown = rightAltDown = false; });
 
-  // ---- bell: a square wave of 900 Hz for a quarter second, at most two waiting
+  // ---- bell: a square wave of 900 Hz for a quarter second. Every ring is
+  // heard: one rung while another plays follows it after 50 ms of silence.
+  var toneSeconds = 0.25;
+  var gapSeconds = 0.05;
   var audio = null;
   var bellFreeAt = 0;
   function startAudio() {
@@ -204,8 +208,7 @@ var Module = (function () {
   }
   page.beep = function () {
     if (!audio || audio.state !== 'running') return;
-    var start = Math.max(audio.currentTime, bellFreeAt);
-    if (start - audio.currentTime > 0.5) return;
+    var start = bellFreeAt > audio.currentTime ? bellFreeAt + gapSeconds : audio.currentTime;
     var tone = audio.createOscillator();
     var gain = audio.createGain();
     tone.type = 'square';
@@ -213,8 +216,9 @@ var Module = (function () {
     gain.gain.value = 0.08;
     tone.connect(gain).connect(audio.destination);
     tone.start(start);
-    tone.stop(start + 0.25);
-    bellFreeAt = start + 0.25;
+    tone.stop(start + toneSeconds);
+    bellFreeAt = start + toneSeconds;
+    page.tones++;
   };
 
   // ---- full screen
