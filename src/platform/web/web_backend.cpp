@@ -114,9 +114,12 @@ void WebBackend::Present(const ComposedFrame& frame) {
     return;
   }
   // Most frames change a few lines (a cell, a digit): only those are drawn.
+  // Rows outside the frame's changed range are known to be the same; within
+  // it, a row the pointer only passed over may be the same too.
   int first = -1;
   int last = -1;
-  for (int y = 0; y < frame.height; ++y) {
+  const int lastChanged = std::min(frame.lastChangedRow, frame.height - 1);
+  for (int y = std::max(frame.firstChangedRow, 0); y <= lastChanged; ++y) {
     if (std::memcmp(frame.rgb + y * rowBytes, lastFrame_.data() + y * rowBytes, rowBytes) != 0) {
       if (first < 0) first = y;
       last = y;
