@@ -17,6 +17,7 @@ var Module = (function () {
   var savedNames = ['NIVELL', 'COLORS', 'ALTES'];
   var picturesFolder = '/pictures';
   var savedFolder = '/saved';
+  var playFolder = '/home/web_user';
 
   var canvas = document.getElementById('screen');
   var context = canvas.getContext('2d', { alpha: false });
@@ -28,6 +29,8 @@ var Module = (function () {
     running: true,  // until the program ends
     presents: 0,    // canvas updates, for tests and the benchmark
     syncs: 0,       // finished writes of the saved files to IndexedDB
+    timerWakes: 0,  // waits that their time ended rather than an event
+    tones: 0,       // bell tones scheduled, for tests
     firstPicture: 0 // performance.now() of the first canvas update
   };
   var wakeUp = null;
@@ -52,11 +55,14 @@ var Module = (function () {
     resume();
   }
 
+  // A negative time: until an event, with no timer at all.
   page.waitForEvent = function (milliseconds, resume) {
     wakeUp = resume;
+    if (milliseconds < 0) { wakeTimer = 0; return; }
     wakeTimer = setTimeout(function () {
       if (wakeUp !== resume) return;
       wakeUp = null;
+      page.timerWakes++;
       resume();
     }, milliseconds);
   };
@@ -190,7 +196,10 @@ var Module = (function () {
   });
   window.addEventListener('blur', function () { leftAltDown = rightAltDown = false; });
 
-  // ---- bell: a square wave of 900 Hz for a quarter second, at most two waiting
+  // ---- bell: a square wave of 900 Hz for a quarter second. Every ring is
+  // heard: one rung while another plays follows it after 50 ms of silence.
+  var toneSeconds = 0.25;
+  var gapSeconds = 0.05;
   var audio = null;
   var bellFreeAt = 0;
   function startAudio() {
@@ -199,8 +208,7 @@ var Module = (function () {
   }
   page.beep = function () {
     if (!audio || audio.state !== 'running') return;
-    var start = Math.max(audio.currentTime, bellFreeAt);
-    if (start - audio.currentTime > 0.5) return;
+    var start = bellFreeAt > audio.currentTime ? bellFreeAt + gapSeconds : audio.currentTime;
     var tone = audio.createOscillator();
     var gain = audio.createGain();
     tone.type = 'square';
@@ -208,8 +216,9 @@ var Module = (function () {
     gain.gain.value = 0.08;
     tone.connect(gain).connect(audio.destination);
     tone.start(start);
-    tone.stop(start + 0.25);
-    bellFreeAt = start + 0.25;
+    tone.stop(start + toneSeconds);
+    bellFreeAt = start + toneSeconds;
+    page.tones++;
   };
 
   // ---- full screen
@@ -236,19 +245,40 @@ var Module = (function () {
   };
   document.getElementById('again').addEventListener('click', function () { location.reload(); });
 
-  // ---- saved files: /saved lives in IndexedDB, written back after every close
+  // ---- saved files: /saved lives in IndexedDB, written back after every
+  // rename into it and every close of a file written there. The game writes a
+  // saved file beside the old one under a hidden name and renames it over the
+  // old one once it is whole, so IndexedDB takes the folder without what is
+  // still being written: hidden files, and any file open for writing (ALTES,
+  // created empty if need be, while a new record's name is typed). For those
+  // IndexedDB keeps what it had; it never holds a half-written file.
   var syncing = false;
   var syncAgain = false;
-  function writingSaved() {
-    return Module.FS.streams.some(function (s) {
-      return s && s.path && s.path.indexOf(savedFolder + '/') === 0 && (s.flags & 3) !== 0;
+  function isSavedPath(path) {
+    return String(path).indexOf(savedFolder + '/') === 0;
+  }
+  function openForWriting(path) {
+    var FS = Module.FS;
+    var node;
+    try { node = FS.lookupPath(path).node; } catch (e) { return false; }
+    return FS.streams.some(function (s) { return s && s.node === node && (s.flags & 3) !== 0; });
+  }
+  function beingWritten(path) {
+    return path.slice(path.lastIndexOf('/') + 1).charAt(0) === '.' || openForWriting(path);
+  }
+  function leaveOutWhatIsBeingWritten(IDBFS) {
+    ['getLocalSet', 'getRemoteSet'].forEach(function (name) {
+      var list = IDBFS[name];
+      IDBFS[name] = function (mount, callback) {
+        list.call(IDBFS, mount, function (error, set) {
+          if (set) Object.keys(set.entries).filter(beingWritten).forEach(function (path) { delete set.entries[path]; });
+          callback(error, set);
+        });
+      };
     });
   }
-  // IndexedDB takes the whole folder in one transaction, and only while no
-  // file is open for writing: it never holds a half-written file.
   function syncSaved() {
     if (syncing) { syncAgain = true; return; }
-    if (writingSaved()) return;  // the close to come syncs
     syncing = true;
     Module.FS.syncfs(false, function () {
       syncing = false;
@@ -256,17 +286,19 @@ var Module = (function () {
       if (syncAgain) { syncAgain = false; syncSaved(); }
     });
   }
+  // The game runs on until it waits, so a sync asked for now starts after the
+  // rename that follows a close.
   function watchWrites(FS) {
     var close = FS.close;
     FS.close = function (stream) {
-      var wrote = stream.path && stream.path.indexOf(savedFolder + '/') === 0 && (stream.flags & 3) !== 0;
+      var wrote = isSavedPath(stream.path) && (stream.flags & 3) !== 0;
       close.apply(FS, arguments);
       if (wrote) Promise.resolve().then(syncSaved);
     };
     var rename = FS.rename;
     FS.rename = function (from, to) {
       rename.apply(FS, arguments);
-      if (String(to).indexOf(savedFolder + '/') === 0) Promise.resolve().then(syncSaved);
+      if (isSavedPath(to)) Promise.resolve().then(syncSaved);
     };
   }
 
@@ -285,25 +317,26 @@ var Module = (function () {
     return new Promise(function (done) { FS.syncfs(true, function () { done(); }); });
   }
 
-  // Until the game looks for its pictures in the installed folder, it plays
-  // in the saved folder with copies of them (the copies are rewritten at
-  // every start, so they never go stale).
-  function playInSavedFolder(FS) {
+  // Copies of the pictures an earlier page kept among the saved files go.
+  function forgetPictureCopies(FS) {
     pictureNames.forEach(function (name) {
-      var from = picturesFolder + '/' + name;
-      if (FS.analyzePath(from).exists) FS.writeFile(savedFolder + '/' + name, FS.readFile(from));
+      var copy = savedFolder + '/' + name;
+      if (FS.analyzePath(copy).exists) FS.unlink(copy);
     });
-    FS.chdir(savedFolder);
   }
 
   function setUpFolders() {
     var FS = Module.FS;
     FS.mkdir(picturesFolder);
     FS.mkdir(savedFolder);
+    leaveOutWhatIsBeingWritten(FS.filesystems.IDBFS);
     FS.mount(FS.filesystems.IDBFS, {}, savedFolder);
     Module.addRunDependency('folders');
     Promise.all([loadPictures(FS), loadSaved(FS)]).then(function () {
-      playInSavedFolder(FS);
+      forgetPictureCopies(FS);
+      // The current folder holds no pictures: the game takes them from
+      // /pictures/ and keeps its files in /saved/, as an installed game does.
+      FS.chdir(playFolder);
       watchWrites(FS);
       Module.removeRunDependency('folders');
     });

@@ -1,18 +1,21 @@
 # Fails when a source under src/ includes a folder that its own folder may not
-# reach, or a library other than platform_sdl links SDL. The layers point only
-# downward:
+# reach, a source outside platform/web includes emscripten, or a library other
+# than platform_sdl links SDL (or other than platform_web the web backend).
+# The layers point only downward:
 #
 #   app -> shell -> game -> screen -> machine -> platform
 #   store and lang beside them, records at the bottom;
-#   platform/graphics, platform/scripted and platform/sdl on platform.
+#   platform/graphics, platform/scripted, platform/sdl and platform/web on
+#   platform.
 #
 # Run as: cmake -DSOURCE_DIR=<top> -DLINK_TABLE=<file> -P layers.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
-# What each folder may include besides itself. "sdl_factory" is the one
-# header of platform/sdl that an entry point may include.
-set(allowed_app shell platform sdl_factory)
+# What each folder may include besides itself. "sdl_factory" and
+# "web_factory" are the one header of platform/sdl and of platform/web that an
+# entry point may include.
+set(allowed_app shell platform sdl_factory web_factory)
 set(allowed_shell game screen store lang machine platform platform_graphics records)
 set(allowed_game screen lang machine platform platform_graphics records)
 set(allowed_screen machine platform platform_graphics records)
@@ -24,19 +27,24 @@ set(allowed_platform "")
 set(allowed_platform_graphics platform)
 set(allowed_platform_scripted platform)
 set(allowed_platform_sdl platform)
+set(allowed_platform_web platform)
 
 # Single files still waiting for their arrow to be turned round, as
 # "<file under src> -> <folder>" (none today).
 set(exceptions "")
 
-# Angle-bracket headers that only the SDL backend may include.
+# Angle-bracket headers that only the SDL backend may include, and headers
+# (in either form) that only the web backend may.
 set(sdl_header_pattern "^(SDL|X11/)")
+set(web_header_pattern "emscripten")  # the start of the name
 
 # The folder a path under src/ belongs to, as a variable-name suffix.
 function(folder_of path out)
   if(path STREQUAL "platform/sdl/make_sdl_backend.h")
     set(${out} sdl_factory PARENT_SCOPE)
-  elseif(path MATCHES "^platform/(graphics|scripted|sdl)/")
+  elseif(path STREQUAL "platform/web/make_web_backend.h")
+    set(${out} web_factory PARENT_SCOPE)
+  elseif(path MATCHES "^platform/(graphics|scripted|sdl|web)/")
     set(${out} platform_${CMAKE_MATCH_1} PARENT_SCOPE)
   elseif(path MATCHES "^([a-z_]+)/")
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
@@ -49,8 +57,13 @@ set(offences "")
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h)
 foreach(source ${sources})
   folder_of(${source} from)
-  if(from STREQUAL "sdl_factory")
-    set(from platform_sdl)
+  if(from MATCHES "^(sdl|web)_factory$")
+    set(from platform_${CMAKE_MATCH_1})
+  endif()
+  # A backend's own parts reach its factory header.
+  set(own_factory "")
+  if(from MATCHES "^platform_(sdl|web)$")
+    set(own_factory ${CMAKE_MATCH_1}_factory)
   endif()
   if(NOT DEFINED allowed_${from})
     list(APPEND offences "${source}: the folder is missing from the table")
@@ -58,10 +71,12 @@ foreach(source ${sources})
   endif()
   file(STRINGS ${SOURCE_DIR}/src/${source} lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line ${lines})
-    if(line MATCHES "include[ \t]*\"([^\"]+)\"")
+    if(line MATCHES "include[ \t]*[<\"](${web_header_pattern}[^>\"]*)" AND NOT from STREQUAL "platform_web")
+      list(APPEND offences "${source} includes ${CMAKE_MATCH_1}: only platform/web may")
+    elseif(line MATCHES "include[ \t]*\"([^\"]+)\"")
       set(target ${CMAKE_MATCH_1})
       folder_of(${target} to)
-      if(to STREQUAL "" OR to STREQUAL from OR (to STREQUAL "sdl_factory" AND from STREQUAL "platform_sdl"))
+      if(to STREQUAL "" OR to STREQUAL from OR to STREQUAL "${own_factory}")
         continue()
       endif()
       list(FIND allowed_${from} ${to} at)
@@ -89,12 +104,14 @@ foreach(entry ${targets})
   if(count GREATER 2)
     list(SUBLIST fields 2 -1 libraries)
   endif()
-  if(type STREQUAL "EXECUTABLE" OR name STREQUAL "platform_sdl")
+  if(type STREQUAL "EXECUTABLE")
     continue()
   endif()
   foreach(library ${libraries})
-    if(library MATCHES "SDL2" OR library STREQUAL "platform_sdl")
+    if((library MATCHES "SDL2" OR library STREQUAL "platform_sdl") AND NOT name STREQUAL "platform_sdl")
       list(APPEND offences "library ${name} links ${library}: only platform_sdl and the programs may")
+    elseif(library STREQUAL "platform_web")
+      list(APPEND offences "library ${name} links ${library}: only the programs may")
     endif()
   endforeach()
 endforeach()

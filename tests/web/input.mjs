@@ -1,7 +1,8 @@
 // A press and its release that reach the page in the same moment, with no
 // frame between them, still count as a click: the menu line clicked so
 // opens the level screen, for each of two quick clicks in a row. Keys that
-// arrive at once fill the 15-key buffer, and the 16th rings the bell.
+// arrive at once fill the 15-key buffer, and the 16th rings the bell; each
+// refused key gets a tone of its own. The menu at rest sets no timer.
 // Alt+Enter takes the page to full screen and back; on a screen of two
 // device pixels per page pixel the canvas has twice the pixels.
 import { serveSite, startBrowser, openEdition, settle, compareWithFrame, check, fail } from './site.mjs';
@@ -50,6 +51,12 @@ try {
   // The bell: counted where the backend rings it.
   await page.keyboard.press('q');
   await page.waitForTimeout(1000);
+  // The menu at rest waits for input alone: no timer wakes the game.
+  await settle(page);
+  await page.evaluate(() => { Module.page.timerWakes = 0; });
+  await page.waitForTimeout(2000);
+  const wakes = await page.evaluate(() => Module.page.timerWakes);
+  check(wakes === 0, `the idle menu woke ${wakes} times in 2 s`);
   await page.evaluate(() => {
     const ring = Module.page.beep;
     Module.page.rings = 0;
@@ -62,6 +69,12 @@ try {
     const rang = await page.evaluate(() => Module.page.rings);
     check(rang === rings, `${keys} keys at once rang the bell ${rang} times, not ${rings}`);
   }
+  // Ten refused keys at once: ten tones, one after the other.
+  const tonesBefore = await page.evaluate(() => Module.page.tones);
+  await keysAtOnce(page, 25);
+  await page.waitForTimeout(600);
+  const tones = (await page.evaluate(() => Module.page.tones)) - tonesBefore;
+  check(tones === 10, `ten refused keys scheduled ${tones} tones`);
 
   // Alt+Enter: full screen and back.
   await page.keyboard.press('Alt+Enter');

@@ -1,12 +1,13 @@
 // The saved files last: the settings written when the program ends and a
 // best-times file uploaded from the desktop survive page reloads byte for
 // byte, show on the best-times screen as on the scripted machine, are shared
-// by the editions of the site and come back by download. A missing picture
+// by the editions of the site and come back by download; IndexedDB holds
+// them and nothing else. A missing picture
 // file stops the game with the edition's own message on the page.
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { serveSite, startBrowser, openEdition, settle, playSteps, compareWithFrame,
-         loadReference, referenceDir, check, fail } from './site.mjs';
+         loadReference, storedFiles, referenceDir, check, fail } from './site.mjs';
 
 const site = await serveSite();
 const browser = await startBrowser();
@@ -32,6 +33,9 @@ try {
   await page.waitForSelector('#message:not([hidden])', { timeout: 10000 });
   await synced(page, 1);
   const settings = await readFile(join(referenceDir, chosen.settings));
+  // The game plays outside its pictures' folder: IndexedDB holds its files alone.
+  const stored = Object.keys(await storedFiles(page));
+  check(stored.join() === '/saved/NIVELL', `IndexedDB holds ${stored.join()}`);
   await page.reload();
   await page.waitForFunction(() => Module.page.presents > 0);
   check(same(await savedFile(page, 'NIVELL'), settings), 'NIVELL after a reload is not the scripted run\'s');

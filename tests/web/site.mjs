@@ -146,3 +146,25 @@ export async function compareWithFrame(page, file) {
   }
   return { differing, first };
 }
+
+// The saved files as IndexedDB holds them: path -> bytes.
+export function storedFiles(page) {
+  return page.evaluate(() => new Promise((done) => {
+    const open = indexedDB.open('/saved');
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) return done({});
+      const files = {};
+      const cursor = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA').openCursor();
+      cursor.onsuccess = () => {
+        const c = cursor.result;
+        if (!c) return done(files);
+        const data = c.value.contents;  // none for the folder itself
+        if (data) files[c.key] = Array.from(new Uint8Array(data.buffer, data.byteOffset, data.byteLength));
+        c.continue();
+      };
+      cursor.onerror = () => done({});
+    };
+    open.onerror = () => done({});
+  }));
+}

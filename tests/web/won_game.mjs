@@ -1,11 +1,12 @@
 // A won ranked game, played by pointer on the smallest level and read off
 // the canvas cell by cell: the new record takes a name typed with accented
-// letters, which lands in ALTES in code page 437, in stored form. IndexedDB
-// takes ALTES only once the program has closed it, and keeps it over a
-// reload.
+// letters, which lands in ALTES in code page 437, in stored form. Whenever
+// the page writes to IndexedDB, it holds no file the game is still writing:
+// no empty ALTES while the name is typed, no hidden new file; it holds the
+// new ALTES once that is renamed into place, and keeps it over a reload.
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { serveSite, startBrowser, openEdition, settle, canvasPixels, referenceDir, check, fail } from './site.mjs';
+import { serveSite, startBrowser, openEdition, settle, canvasPixels, storedFiles, referenceDir, check, fail } from './site.mjs';
 
 const columns = 10, rows = 10, mines = 10;  // level J
 const left = 320 - 8 * columns, top = 251 - 8 * rows;
@@ -89,22 +90,10 @@ function safeCells(board, known) {
   return [...safe].map((p) => p.split(',').map(Number));
 }
 
-// ALTES as IndexedDB holds it, or null.
-function storedAltes(page) {
-  return page.evaluate(() => new Promise((done) => {
-    const open = indexedDB.open('/saved');
-    open.onsuccess = () => {
-      const db = open.result;
-      if (!db.objectStoreNames.contains('FILE_DATA')) return done(null);
-      const get = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA').get('/saved/ALTES');
-      // The bytes, whichever typed array holds them.
-      const bytes = (c) => Array.from(new Uint8Array(c.buffer, c.byteOffset, c.byteLength));
-      get.onsuccess = () => done(get.result ? bytes(get.result.contents) : null);
-      get.onerror = () => done(null);
-    };
-    open.onerror = () => done(null);
-  }));
-}
+// Writes the folder to IndexedDB now, as any of the page's writes would.
+const syncNow = (page) => page.evaluate(() => new Promise((done) => Module.FS.syncfs(false, done)));
+
+const hiddenFiles = (files) => Object.keys(files).filter((path) => path.startsWith('/saved/.'));
 
 async function clickCell(page, c, r) {
   await page.mouse.move(left + 16 * c + 8, top + 16 * r + 8);
@@ -166,13 +155,21 @@ try {
       await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ch });
       await page.waitForTimeout(60);
     }
+    // ALTES is open for update, created empty: a write now leaves it out.
+    await syncNow(page);
+    check(!('/saved/ALTES' in (await storedFiles(page))), 'IndexedDB holds ALTES while the name is typed');
     await page.keyboard.press('Enter');
-    await settle(page);  // the best times, with the file still open
-    check((await storedAltes(page)) === null, 'IndexedDB holds ALTES while the program still writes it');
-    await page.keyboard.press('Escape');
+    await settle(page);  // the best times, with the old ALTES still open
     await page.waitForFunction(() => Module.page.syncs > 0, null, { timeout: 10000 });
     const altes = await page.evaluate(() => Array.from(Module.FS.readFile('/saved/ALTES')));
-    check(JSON.stringify(await storedAltes(page)) === JSON.stringify(altes), 'IndexedDB holds another ALTES');
+    let stored = await storedFiles(page);
+    check(JSON.stringify(stored['/saved/ALTES']) === JSON.stringify(altes),
+          'IndexedDB does not hold the ALTES renamed into place');
+    check(hiddenFiles(stored).length === 0, `IndexedDB holds ${hiddenFiles(stored)}`);
+    await page.keyboard.press('Escape');
+    await syncNow(page);
+    stored = await storedFiles(page);
+    check(JSON.stringify(stored['/saved/ALTES']) === JSON.stringify(altes), 'IndexedDB holds another ALTES');
     await page.reload();
     await page.waitForFunction(() => Module.page.presents > 0);
     check(JSON.stringify(await page.evaluate(() => Array.from(Module.FS.readFile('/saved/ALTES')))) ===

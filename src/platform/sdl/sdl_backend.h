@@ -20,10 +20,10 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/picture_scaler.h"
 #include "platform/sdl/beep_sound.h"
 #include "platform/sdl/display_connection.h"
-#include "platform/sdl/picture_scaler.h"
-#include "platform/sdl/window_geometry.h"
+#include "platform/window_geometry.h"
 
 struct SDL_Window;
 struct SDL_Surface;

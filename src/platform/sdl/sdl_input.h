@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "platform/input_event.h"
-#include "platform/sdl/window_geometry.h"
+#include "platform/window_geometry.h"
 
 namespace platform {
 

@@ -19,7 +19,9 @@ void web_show(const uint32_t* pixels, int width, int height, int firstRow, int r
               int frameHeight);
 int web_take_event(int* fields);  // 0 when none waits
 int web_has_event();
-void web_wait(int milliseconds);  // yields; an event ends it early
+// Yields until an event arrives or, unless milliseconds is negative, the time
+// has passed.
+void web_wait(int milliseconds);
 void web_write_stdout(const char* utf8, int size);
 void web_beep();
 void web_fatal_message(const char* utf8Title, const char* utf8Text);
@@ -30,6 +32,8 @@ namespace platform {
 namespace {
 
 constexpr uint64_t kNanosPerMilli = 1000000ull;
+// The longest timer a page can set (a longer one would fire at once).
+constexpr uint64_t kLongestTimerMillis = 0x7fffffff;
 constexpr char kPicturesFolder[] = "/pictures/";
 constexpr char kSavedFolder[] = "/saved/";
 
@@ -42,6 +46,13 @@ enum RawEvent : int {
   kRawResize = 5,   // width, height of the canvas in its pixels
 };
 constexpr int kMostEntriesPerEvent = 2;  // a button brings a move and itself
+
+// Whole milliseconds from now until the deadline, at most the longest timer.
+int MillisUntil(uint64_t now, uint64_t deadlineNanos) {
+  if (now >= deadlineNanos) return 0;
+  const uint64_t millis = (deadlineNanos - now - 1) / kNanosPerMilli + 1;
+  return static_cast<int>(std::min(millis, kLongestTimerMillis));
+}
 
 bool CopyFolder(const char* folder, char* path, size_t size) {
   const size_t length = std::strlen(folder);
@@ -103,9 +114,12 @@ void WebBackend::Present(const ComposedFrame& frame) {
     return;
   }
   // Most frames change a few lines (a cell, a digit): only those are drawn.
+  // Rows outside the frame's changed range are known to be the same; within
+  // it, a row the pointer only passed over may be the same too.
   int first = -1;
   int last = -1;
-  for (int y = 0; y < frame.height; ++y) {
+  const int lastChanged = std::min(frame.lastChangedRow, frame.height - 1);
+  for (int y = std::max(frame.firstChangedRow, 0); y <= lastChanged; ++y) {
     if (std::memcmp(frame.rgb + y * rowBytes, lastFrame_.data() + y * rowBytes, rowBytes) != 0) {
       if (first < 0) first = y;
       last = y;
@@ -211,21 +225,20 @@ bool WebBackend::PollEvents(InputQueue& queue) {
 
 bool WebBackend::WaitEvents(InputQueue& queue, uint64_t deadlineNanos) {
   if (!web_has_event()) {
-    const uint64_t now = NowNanos();
-    if (now < deadlineNanos) {
-      web_wait(static_cast<int>((deadlineNanos - now + kNanosPerMilli - 1) / kNanosPerMilli));
+    // With no deadline the page sets no timer: only an event wakes the game.
+    if (deadlineNanos == kNoDeadline) {
+      web_wait(-1);
+    } else {
+      const uint64_t now = NowNanos();
+      if (now < deadlineNanos) web_wait(MillisUntil(now, deadlineNanos));
     }
   }
   return TakeEvents(queue);
 }
 
 void WebBackend::SleepUntil(uint64_t deadlineNanos) {
-  const uint64_t now = NowNanos();
-  const int ms = now < deadlineNanos
-                     ? static_cast<int>((deadlineNanos - now + kNanosPerMilli - 1) / kNanosPerMilli)
-                     : 0;
   // Even a sleep that is due at once lets the page take its events.
-  emscripten_sleep(ms);
+  emscripten_sleep(MillisUntil(NowNanos(), deadlineNanos));
 }
 
 void WebBackend::WriteStdout(const char* utf8, size_t size) {

@@ -8,7 +8,8 @@
 //
 // Callers may rely on:
 // - Every wait yields to the browser until an event arrives or the deadline
-//   passes (under Asyncify); nothing runs while the page is idle.
+//   passes (under Asyncify); a wait with no deadline sets no timer, so
+//   nothing runs while the page is idle.
 // - The picture fills the canvas at the largest 4:3 size, drawn through the
 //   same sharp scaler as the desktop window, in the canvas's device pixels.
 // - Input is taken in arrival order and only while the queue has room for it:
@@ -23,8 +24,8 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/sdl/picture_scaler.h"
-#include "platform/sdl/window_geometry.h"
+#include "platform/picture_scaler.h"
+#include "platform/window_geometry.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/sdl/window_geometry.h"
+#include "platform/window_geometry.h"
 
 namespace platform {
 
