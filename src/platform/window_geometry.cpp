@@ -33,4 +33,22 @@ PicturePoint WindowToPicture(const PictureRect& picture, int x, int y) {
   return p;
 }
 
+void QueuePointerMove(InputQueue& q, WindowView& view, PicturePoint p) {
+  if (view.pointerKnown && view.pointer == p) return;
+  view.pointerKnown = true;
+  view.pointer = p;
+  InputEvent e;
+  e.kind = InputKind::kPointerMove;
+  e.x = p.x;
+  e.y = p.y;
+  if (!q.Empty()) {
+    InputEvent& last = q.events[(q.head + q.count - 1) % kInputQueueCapacity];
+    if (last.kind == InputKind::kPointerMove) {
+      last = e;
+      return;
+    }
+  }
+  q.Push(e);
+}
+
 }  // namespace platform

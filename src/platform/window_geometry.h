@@ -3,6 +3,8 @@
 // the pointer is tracked in picture units, 640 x 480 for the whole picture.
 #pragma once
 
+#include "platform/input_event.h"
+
 namespace platform {
 
 constexpr int kPictureUnitsWide = 640;
@@ -38,6 +40,14 @@ struct WindowView {
   PicturePoint pointer;
   bool dropNextText = false;  // the key just pressed types no text of its own
 };
+
+// Queues a move of the pointer to p. A move right after another move
+// replaces it: nothing reads the position in between, so the queue keeps room
+// for what matters. A position the queue already has (a click where the
+// pointer rests) is no move: the mouse model would mark the screen changed,
+// and the present that follows, showing nothing new, would hold back the
+// drawing of the click for a refresh.
+void QueuePointerMove(InputQueue& q, WindowView& view, PicturePoint p);
 
 // The centre of window pixel (x, y) in picture units; outside the picture
 // the result lies outside 0-640 x 0-480 (the mouse model clamps it).

@@ -152,8 +152,7 @@ void SdlBackend::CloseScreen() {
   x11_.Detach();
   window_ = nullptr;
   view_ = WindowView{};
-  lastFrame_.clear();
-  lastWidth_ = lastHeight_ = 0;
+  ForgetFrame(shown_);
   drawnWidth_ = drawnHeight_ = 0;
   blackWindow_ = false;
   if (convert_) SDL_FreeSurface(convert_);
@@ -162,31 +161,14 @@ void SdlBackend::CloseScreen() {
 
 void SdlBackend::Present(const ComposedFrame& frame) {
   if (!window_ || !frame.rgb || frame.width <= 0 || frame.height <= 0) return;
-  const size_t rowBytes = static_cast<size_t>(frame.width) * 3;
-  if (frame.width != lastWidth_ || frame.height != lastHeight_ || lastFrame_.empty()) {
-    lastFrame_.assign(frame.rgb, frame.rgb + rowBytes * frame.height);
-    lastWidth_ = frame.width;
-    lastHeight_ = frame.height;
-    ShowLastFrame();
-    return;
-  }
   // Most frames change a few lines (a cell, a digit): only those are drawn
-  // and sent to the display. Rows the compositor did not convert again are
-  // the same as last time and not even compared.
-  int first = -1;
-  int last = -1;
-  const int top = std::max(frame.firstChangedRow, 0);
-  const int bottom = std::min(frame.lastChangedRow, frame.height - 1);
-  for (int y = top; y <= bottom; ++y) {
-    if (std::memcmp(frame.rgb + y * rowBytes, lastFrame_.data() + y * rowBytes, rowBytes) != 0) {
-      if (first < 0) first = y;
-      last = y;
-    }
+  // and sent to the display.
+  const ChangedRows changed = TakeFrame(shown_, frame);
+  if (changed.whole) {
+    ShowLastFrame();
+  } else if (changed.first >= 0) {
+    ShowRows(changed.first, changed.last);
   }
-  if (first < 0) return;
-  std::memcpy(lastFrame_.data() + first * rowBytes, frame.rgb + first * rowBytes,
-              (last - first + 1) * rowBytes);
-  ShowRows(first, last);
 }
 
 bool SdlBackend::DrawInto(SDL_Surface* surface, int firstRow, int lastRow, SurfaceRows& drawn) {
@@ -202,13 +184,13 @@ bool SdlBackend::DrawInto(SDL_Surface* surface, int firstRow, int lastRow, Surfa
   VisibleSize(surface, target.width, target.height);
   target.pitchPixels = surface->pitch / 4;
   const PictureRect picture = PictureRectIn(target.width, target.height);
-  const uint8_t* rgb = lastFrame_.empty() ? nullptr : lastFrame_.data();
+  const uint8_t* rgb = shown_.rgb.empty() ? nullptr : shown_.rgb.data();
   if (firstRow < 0) {
-    scaler_.Draw(rgb, lastWidth_, lastHeight_, target, picture, layout);
+    scaler_.Draw(rgb, shown_.width, shown_.height, target, picture, layout);
     drawn = SurfaceRows{0, target.height};
   } else {
-    drawn =
-        scaler_.DrawRows(rgb, lastWidth_, lastHeight_, target, picture, layout, firstRow, lastRow);
+    drawn = scaler_.DrawRows(rgb, shown_.width, shown_.height, target, picture, layout, firstRow,
+                             lastRow);
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   return true;
@@ -241,19 +223,19 @@ bool SdlBackend::ShowNonBlackRows(SDL_Surface* surface) {
   int height = 0;
   VisibleSize(surface, width, height);
   const PictureRect picture = PictureRectIn(width, height);
-  const size_t rowBytes = static_cast<size_t>(lastWidth_) * 3;
+  const size_t rowBytes = static_cast<size_t>(shown_.width) * 3;
   auto black = [&](int y) {
-    const uint8_t* row = lastFrame_.data() + y * rowBytes;
+    const uint8_t* row = shown_.rgb.data() + y * rowBytes;
     return std::all_of(row, row + rowBytes, [](uint8_t b) { return b == 0; });
   };
   std::vector<SDL_Rect> bands;
-  for (int y = 0; y < lastHeight_;) {
+  for (int y = 0; y < shown_.height;) {
     if (black(y)) {
       ++y;
       continue;
     }
     const int first = y;
-    while (y < lastHeight_ && !black(y)) ++y;
+    while (y < shown_.height && !black(y)) ++y;
     SurfaceRows drawn;
     if (!DrawInto(surface, first, y - 1, drawn)) return false;
     if (drawn.count > 0)
@@ -267,7 +249,7 @@ bool SdlBackend::ShowNonBlackRows(SDL_Surface* surface) {
 }
 
 void SdlBackend::ShowLastFrame() {
-  if (!window_ || lastFrame_.empty()) return;
+  if (!window_ || shown_.rgb.empty()) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return;
   const bool firstOnBlack = blackWindow_;

@@ -23,6 +23,7 @@
 #include "platform/picture_scaler.h"
 #include "platform/sdl/beep_sound.h"
 #include "platform/sdl/display_connection.h"
+#include "platform/shown_frame.h"
 #include "platform/window_geometry.h"
 
 struct SDL_Window;
@@ -87,9 +88,7 @@ class SdlBackend final : public Backend {
   DisplayConnection x11_;
   bool blackWindow_ = false;  // nothing drawn yet on the window the server keeps black
   // The last frame shown, kept to draw again after a resize or an expose.
-  std::vector<uint8_t> lastFrame_;
-  int lastWidth_ = 0;
-  int lastHeight_ = 0;
+  ShownFrame shown_;
   int drawnWidth_ = 0;  // the window surface's size when last drawn whole
   int drawnHeight_ = 0;
   PictureScaler scaler_;

@@ -100,31 +100,12 @@ int EntriesFor(const SDL_Event& e) {
   }
 }
 
-// A move right after another move replaces it: nothing reads the position in
-// between, so the queue keeps room for what matters. A position the queue
-// already has (a click where the pointer rests) is no move: the mouse model
-// would mark the screen changed, and the present that follows, showing
-// nothing new, would hold back the drawing of the click for a refresh.
 void PushMove(InputQueue& q, WindowView& view, int x, int y, DrainResult& result) {
   const PictureRect picture = PictureRectIn(view.width, view.height);
   const PicturePoint p = WindowToPicture(picture, x, y);
   result.pointerOverPicture = x >= picture.x && x < picture.x + picture.width && y >= picture.y &&
                               y < picture.y + picture.height;
-  if (view.pointerKnown && view.pointer == p) return;
-  view.pointerKnown = true;
-  view.pointer = p;
-  InputEvent e;
-  e.kind = InputKind::kPointerMove;
-  e.x = p.x;
-  e.y = p.y;
-  if (!q.Empty()) {
-    InputEvent& last = q.events[(q.head + q.count - 1) % kInputQueueCapacity];
-    if (last.kind == InputKind::kPointerMove) {
-      last = e;
-      return;
-    }
-  }
-  q.Push(e);
+  QueuePointerMove(q, view, p);
 }
 
 void PushButton(InputQueue& q, const SDL_MouseButtonEvent& b, WindowView& view,

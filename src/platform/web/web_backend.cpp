@@ -64,22 +64,7 @@ bool CopyFolder(const char* folder, char* path, size_t size) {
 // A move right after another move replaces it, and a position the queue
 // already has is no move (as in the desktop window).
 void PushMove(InputQueue& q, WindowView& view, int x, int y) {
-  const PicturePoint p = WindowToPicture(PictureRectIn(view.width, view.height), x, y);
-  if (view.pointerKnown && view.pointer == p) return;
-  view.pointerKnown = true;
-  view.pointer = p;
-  InputEvent e;
-  e.kind = InputKind::kPointerMove;
-  e.x = p.x;
-  e.y = p.y;
-  if (!q.Empty()) {
-    InputEvent& last = q.events[(q.head + q.count - 1) % kInputQueueCapacity];
-    if (last.kind == InputKind::kPointerMove) {
-      last = e;
-      return;
-    }
-  }
-  q.Push(e);
+  QueuePointerMove(q, view, WindowToPicture(PictureRectIn(view.width, view.height), x, y));
 }
 
 void PushButton(InputQueue& q, WindowView& view, bool press, int button, int x, int y) {
@@ -99,36 +84,18 @@ void WebBackend::OpenScreen(const char* title) {
 
 void WebBackend::CloseScreen() {
   screenOpen_ = false;
-  lastFrame_.clear();
-  lastWidth_ = lastHeight_ = 0;
+  ForgetFrame(shown_);
 }
 
 void WebBackend::Present(const ComposedFrame& frame) {
   if (!screenOpen_ || !frame.rgb || frame.width <= 0 || frame.height <= 0) return;
-  const size_t rowBytes = static_cast<size_t>(frame.width) * 3;
-  if (frame.width != lastWidth_ || frame.height != lastHeight_ || lastFrame_.empty()) {
-    lastFrame_.assign(frame.rgb, frame.rgb + rowBytes * frame.height);
-    lastWidth_ = frame.width;
-    lastHeight_ = frame.height;
-    DrawAll();
-    return;
-  }
   // Most frames change a few lines (a cell, a digit): only those are drawn.
-  // Rows outside the frame's changed range are known to be the same; within
-  // it, a row the pointer only passed over may be the same too.
-  int first = -1;
-  int last = -1;
-  const int lastChanged = std::min(frame.lastChangedRow, frame.height - 1);
-  for (int y = std::max(frame.firstChangedRow, 0); y <= lastChanged; ++y) {
-    if (std::memcmp(frame.rgb + y * rowBytes, lastFrame_.data() + y * rowBytes, rowBytes) != 0) {
-      if (first < 0) first = y;
-      last = y;
-    }
+  const ChangedRows changed = TakeFrame(shown_, frame);
+  if (changed.whole) {
+    DrawAll();
+  } else if (changed.first >= 0) {
+    DrawRows(changed.first, changed.last);
   }
-  if (first < 0) return;
-  std::memcpy(lastFrame_.data() + first * rowBytes, frame.rgb + first * rowBytes,
-              (last - first + 1) * rowBytes);
-  DrawRows(first, last);
 }
 
 namespace {
@@ -147,21 +114,21 @@ PixelLayout CanvasLayout() {
 }  // namespace
 
 void WebBackend::DrawAll() {
-  if (lastFrame_.empty() || view_.width <= 0 || view_.height <= 0) return;
+  if (shown_.rgb.empty() || view_.width <= 0 || view_.height <= 0) return;
   Surface32 target{canvas_.data(), view_.width, view_.height, view_.width};
-  scaler_.Draw(lastFrame_.data(), lastWidth_, lastHeight_, target,
+  scaler_.Draw(shown_.rgb.data(), shown_.width, shown_.height, target,
                PictureRectIn(view_.width, view_.height), CanvasLayout());
-  web_show(canvas_.data(), view_.width, view_.height, 0, view_.height, lastHeight_);
+  web_show(canvas_.data(), view_.width, view_.height, 0, view_.height, shown_.height);
 }
 
 void WebBackend::DrawRows(int firstRow, int lastRow) {
   if (view_.width <= 0 || view_.height <= 0) return;
   Surface32 target{canvas_.data(), view_.width, view_.height, view_.width};
   const SurfaceRows drawn =
-      scaler_.DrawRows(lastFrame_.data(), lastWidth_, lastHeight_, target,
+      scaler_.DrawRows(shown_.rgb.data(), shown_.width, shown_.height, target,
                        PictureRectIn(view_.width, view_.height), CanvasLayout(), firstRow, lastRow);
   if (drawn.count > 0)
-    web_show(canvas_.data(), view_.width, view_.height, drawn.first, drawn.count, lastHeight_);
+    web_show(canvas_.data(), view_.width, view_.height, drawn.first, drawn.count, shown_.height);
 }
 
 void WebBackend::Resize(int width, int height) {

@@ -25,6 +25,7 @@
 
 #include "platform/backend.h"
 #include "platform/picture_scaler.h"
+#include "platform/shown_frame.h"
 #include "platform/window_geometry.h"
 
 namespace platform {
@@ -58,9 +59,7 @@ class WebBackend final : public Backend {
   bool screenOpen_ = false;
   WindowView view_;
   // The last frame shown, kept to draw again after a resize.
-  std::vector<uint8_t> lastFrame_;
-  int lastWidth_ = 0;
-  int lastHeight_ = 0;
+  ShownFrame shown_;
   // The canvas's pixels in the page's byte order (red first).
   std::vector<uint32_t> canvas_;
   PictureScaler scaler_;
