@@ -373,6 +373,10 @@ var Module = (function () {
     });
   }
 
+  // A shortened word is read whole where the pointer rests on it.
+  [['fullscreen', 2], ['download', 3], ['upload-label', 4]].forEach(function (named) {
+    document.getElementById(named[0]).title = words[named[1]];
+  });
   document.getElementById('fullscreen').textContent = words[2];
   document.getElementById('download').textContent = words[3];
   document.getElementById('upload-text').textContent = words[4];
