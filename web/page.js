@@ -29,7 +29,6 @@ var Module = (function () {
     running: true,  // until the program ends
     presents: 0,    // canvas updates, for tests and the benchmark
     syncs: 0,       // finished writes of the saved files to IndexedDB
-    timerWakes: 0,  // waits that their time ended rather than an event
     tones: 0,       // bell tones scheduled, for tests
     firstPicture: 0 // performance.now() of the first canvas update
   };
@@ -62,7 +61,6 @@ var Module = (function () {
     wakeTimer = setTimeout(function () {
       if (wakeUp !== resume) return;
       wakeUp = null;
-      page.timerWakes++;
       resume();
     }, milliseconds);
   };

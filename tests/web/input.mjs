@@ -34,6 +34,12 @@ function keysAtOnce(page, count) {
 
 try {
   const player = await browser.newPlayer();
+  // Every timer the page sets is counted.
+  await player.addInitScript(() => {
+    const set = window.setTimeout;
+    window.timersSet = 0;
+    window.setTimeout = (...args) => { ++window.timersSet; return set(...args); };
+  });
   const page = await openEdition(player, site.url, 'en');
   for (const round of ['first', 'second']) {
     await page.keyboard.press('q');  // skips the title
@@ -52,12 +58,12 @@ try {
   // The bell: counted where the backend rings it.
   await page.keyboard.press('q');
   await page.waitForTimeout(1000);
-  // The menu at rest waits for input alone: no timer wakes the game.
+  // The menu at rest waits for input alone: it sets no timer.
   await settle(page);
-  await page.evaluate(() => { Module.page.timerWakes = 0; });
+  const timersBefore = await page.evaluate(() => window.timersSet);
   await page.waitForTimeout(2000);
-  const wakes = await page.evaluate(() => Module.page.timerWakes);
-  check(wakes === 0, `the idle menu woke ${wakes} times in 2 s`);
+  const timers = (await page.evaluate(() => window.timersSet)) - timersBefore;
+  check(timers === 0, `the idle menu set ${timers} timers in 2 s`);
   await page.evaluate(() => {
     const ring = Module.page.beep;
     Module.page.rings = 0;
