@@ -29,7 +29,6 @@ var Module = (function () {
     running: true,  // until the program ends
     presents: 0,    // canvas updates, for tests and the benchmark
     syncs: 0,       // finished writes of the saved files to IndexedDB
-    timerWakes: 0,  // waits that their time ended rather than an event
     tones: 0,       // bell tones scheduled, for tests
     firstPicture: 0 // performance.now() of the first canvas update
   };
@@ -62,7 +61,6 @@ var Module = (function () {
     wakeTimer = setTimeout(function () {
       if (wakeUp !== resume) return;
       wakeUp = null;
-      page.timerWakes++;
       resume();
     }, milliseconds);
   };
@@ -373,6 +371,10 @@ var Module = (function () {
     });
   }
 
+  // A shortened word is read whole where the pointer rests on it.
+  [['fullscreen', 2], ['download', 3], ['upload-label', 4]].forEach(function (named) {
+    document.getElementById(named[0]).title = words[named[1]];
+  });
   document.getElementById('fullscreen').textContent = words[2];
   document.getElementById('download').textContent = words[3];
   document.getElementById('upload-text').textContent = words[4];

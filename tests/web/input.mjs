@@ -4,7 +4,8 @@
 // arrive at once fill the 15-key buffer, and the 16th rings the bell; each
 // refused key gets a tone of its own. The menu at rest sets no timer.
 // Alt+Enter takes the page to full screen and back; on a screen of two
-// device pixels per page pixel the canvas has twice the pixels.
+// device pixels per page pixel the canvas has twice the pixels. On a narrow
+// page the bar's words stay inside the bar.
 import { serveSite, startBrowser, openEdition, settle, compareWithFrame, check, fail } from './site.mjs';
 
 const site = await serveSite();
@@ -33,6 +34,12 @@ function keysAtOnce(page, count) {
 
 try {
   const player = await browser.newPlayer();
+  // Every timer the page sets is counted.
+  await player.addInitScript(() => {
+    const set = window.setTimeout;
+    window.timersSet = 0;
+    window.setTimeout = (...args) => { ++window.timersSet; return set(...args); };
+  });
   const page = await openEdition(player, site.url, 'en');
   for (const round of ['first', 'second']) {
     await page.keyboard.press('q');  // skips the title
@@ -51,12 +58,12 @@ try {
   // The bell: counted where the backend rings it.
   await page.keyboard.press('q');
   await page.waitForTimeout(1000);
-  // The menu at rest waits for input alone: no timer wakes the game.
+  // The menu at rest waits for input alone: it sets no timer.
   await settle(page);
-  await page.evaluate(() => { Module.page.timerWakes = 0; });
+  const timersBefore = await page.evaluate(() => window.timersSet);
   await page.waitForTimeout(2000);
-  const wakes = await page.evaluate(() => Module.page.timerWakes);
-  check(wakes === 0, `the idle menu woke ${wakes} times in 2 s`);
+  const timers = (await page.evaluate(() => window.timersSet)) - timersBefore;
+  check(timers === 0, `the idle menu set ${timers} timers in 2 s`);
   await page.evaluate(() => {
     const ring = Module.page.beep;
     Module.page.rings = 0;
@@ -90,6 +97,19 @@ try {
   const size = await fine.evaluate(() => [document.getElementById('screen').width, document.getElementById('screen').height]);
   check(size[0] === 1280 && size[1] === 960, `the canvas at two device pixels a pixel has ${size}`);
   await sharp.close();
+
+  // On a narrow page the bar's longest words (German) stay inside the bar.
+  const narrow = await browser.newContext({ viewport: { width: 420, height: 760 } });
+  const small = await openEdition(narrow, site.url, 'de');
+  const outside = await small.evaluate(() => {
+    const bar = document.getElementById('bar').getBoundingClientRect();
+    return Array.from(document.querySelectorAll('#bar > *')).filter((c) => {
+      const r = c.getBoundingClientRect();
+      return r.top < bar.top || r.bottom > bar.bottom || r.left < bar.left || r.right > bar.right;
+    }).map((c) => c.id);
+  });
+  check(outside.length === 0, `on a narrow page ${outside} reach out of the bar`);
+  await narrow.close();
 } catch (e) {
   fail(e.stack || String(e));
 } finally {
