@@ -60,12 +60,20 @@ TEST(SdlHost, WithoutADisplayThereIsNoScreenAndNoPointer) {
   }
 }
 
+time_t RealTimeSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return ts.tv_sec;
+}
+
 TEST(SdlHost, TimeOfDayIsTheHostsLocalTime) {
   SdlBackend sdl;
   for (int attempt = 0; attempt < 3; ++attempt) {
-    const time_t before = time(nullptr);
+    // The same clock as the backend's: time() may trail it by a few
+    // milliseconds and read the second before.
+    const time_t before = RealTimeSeconds();
     const platform::TimeOfDay t = sdl.LocalTime();
-    if (time(nullptr) != before) continue;  // a second turned over in between
+    if (RealTimeSeconds() != before) continue;  // a second turned over in between
     tm local{};
     localtime_r(&before, &local);
     EXPECT_EQ(t.hours, local.tm_hour);

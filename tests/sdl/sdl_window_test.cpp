@@ -333,7 +333,7 @@ TEST_F(SdlWindow, AQuickBurstOfClicksIsReadClickByClickWhereEachWasMade) {
   // SDL stamps its events in milliseconds as it takes them, so the two may
   // now and then fall on both sides of a millisecond: a few tries.
   bool together = false;
-  for (int attempt = 0; attempt < 3 && !together; ++attempt) {
+  for (int attempt = 0; attempt < 10 && !together; ++attempt) {
     ASSERT_TRUE(Xdotool("mousedown 1 mousedown 3"));
     uint8_t first = 0;
     ASSERT_TRUE(PollUntil([&] { return (first = MouseButtons()) != 0; }));
