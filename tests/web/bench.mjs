@@ -2,10 +2,8 @@
 // main-thread time while idle on the menu and in a game with the clock
 // running, a click to the changed canvas, the bytes one edition transfers
 // and the memory it holds.
-import { serveSite, startBrowser, openEdition, settle, fail } from './site.mjs';
+import { withSiteAndBrowser, openEdition, settle } from './site.mjs';
 
-const site = await serveSite();
-const browser = await startBrowser();
 
 // Main-thread busy time over `ms` of wall time, as a share.
 async function busyShare(page, cdp, ms) {
@@ -17,7 +15,7 @@ async function busyShare(page, cdp, ms) {
   return (await taskTime() - before) / ((Date.now() - start) / 1000);
 }
 
-try {
+await withSiteAndBrowser(async (browser, site) => {
   const player = await browser.newPlayer();
   const page = await player.newPage();
   const cdp = await player.newCDPSession(page);
@@ -80,9 +78,4 @@ try {
   const js = await cdp.send('Runtime.getHeapUsage');
   console.log(`memory: wasm heap ${(memory.heap / 1048576).toFixed(1)} MiB, JS heap ${(js.usedSize / 1048576).toFixed(1)} MiB used`);
   await player.close();
-} catch (e) {
-  fail(e.stack || String(e));
-} finally {
-  await browser.close();
-  await site.close();
-}
+});

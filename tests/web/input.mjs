@@ -6,10 +6,8 @@
 // Alt+Enter takes the page to full screen and back; on a screen of two
 // device pixels per page pixel the canvas has twice the pixels. On a narrow
 // page the bar's words stay inside the bar.
-import { serveSite, startBrowser, openEdition, settle, compareWithFrame, check, fail } from './site.mjs';
+import { withSiteAndBrowser, openEdition, settle, compareWithFrame, check } from './site.mjs';
 
-const site = await serveSite();
-const browser = await startBrowser();
 
 // Dispatches press and release in one task of the page, as a fast hand or a
 // busy machine delivers them.
@@ -32,7 +30,7 @@ function keysAtOnce(page, count) {
   }, count);
 }
 
-try {
+await withSiteAndBrowser(async (browser, site) => {
   const player = await browser.newPlayer();
   // Every timer the page sets is counted.
   await player.addInitScript(() => {
@@ -110,9 +108,4 @@ try {
   });
   check(outside.length === 0, `on a narrow page ${outside} reach out of the bar`);
   await narrow.close();
-} catch (e) {
-  fail(e.stack || String(e));
-} finally {
-  await browser.close();
-  await site.close();
-}
+});

@@ -6,11 +6,9 @@
 // file stops the game with the edition's own message on the page.
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { serveSite, startBrowser, openEdition, settle, playSteps, compareWithFrame,
-         loadReference, storedFiles, referenceDir, check, fail } from './site.mjs';
+import { withSiteAndBrowser, openEdition, settle, playSteps, compareWithFrame,
+         loadReference, storedFiles, referenceDir, check } from './site.mjs';
 
-const site = await serveSite();
-const browser = await startBrowser();
 const scenes = await loadReference('scenes.json');
 const scene = (name) => scenes.find((s) => s.name === name);
 const modeHeight = (page) => () => page.evaluate(() => Module.page.frameHeight);
@@ -22,7 +20,7 @@ const same = (a, b) => a !== null && b !== null && Buffer.compare(Buffer.from(a)
 // Waits until the page has written what the program wrote to IndexedDB.
 const synced = (page, count) => page.waitForFunction((n) => Module.page.syncs >= n, count, { timeout: 10000 });
 
-try {
+await withSiteAndBrowser(async (browser, site) => {
   const player = await browser.newPlayer();
   let page = await openEdition(player, site.url, 'en');
   check((await savedFile(page, 'NIVELL')) === null, 'a new player already has saved settings');
@@ -90,9 +88,4 @@ try {
   check((await lonely.evaluate(() => Module.page.exitCode)) === 3, 'a missing picture does not end with code 3');
   await stranger.close();
   site.missing.clear();
-} catch (e) {
-  fail(e.stack || String(e));
-} finally {
-  await browser.close();
-  await site.close();
-}
+});

@@ -4,14 +4,12 @@
 // compared pixel for pixel with the scripted machine's frame scaled by the
 // same scaler. Then a game by pointer: a reveal, a flag and a chord, the
 // leave box refused and taken, and the end of the program from the menu.
-import { serveSite, startBrowser, openEdition, settle, playSteps, compareWithFrame,
-         canvasPixels, loadReference, check, fail } from './site.mjs';
+import { withSiteAndBrowser, openEdition, settle, playSteps, compareWithFrame,
+         canvasPixels, loadReference, check } from './site.mjs';
 
 const titleWords = { en: 'Zandovelix', es: 'Morquetalo', de: 'Kolbetraxen', fr: 'Bourle-tase',
                      ca: 'Tirvalosca' };
 
-const site = await serveSite();
-const browser = await startBrowser();
 const scenes = (await loadReference('scenes.json')).filter((s) => s.frame && !s.givenBestTimes);
 const modeHeight = (page) => () => page.evaluate(() => Module.page.frameHeight);
 
@@ -34,7 +32,7 @@ function changedPixels(a, b, skipTop = -1, skipBottom = -1) {
   return n;
 }
 
-try {
+await withSiteAndBrowser(async (browser, site) => {
   // The index names every edition by its title word and links its page.
   {
     const player = await browser.newPlayer();
@@ -117,9 +115,4 @@ try {
   await page.waitForFunction(() => Module.page.presents > 0, null, { timeout: 20000 });
   check(await page.isHidden('#message'), 'the game does not start again');
   await player.close();
-} catch (e) {
-  fail(e.stack || String(e));
-} finally {
-  await browser.close();
-  await site.close();
-}
+});

@@ -54,6 +54,21 @@ export async function startBrowser() {
   return browser;
 }
 
+// Serves the site, starts the browser and runs a test's steps with both; an
+// error fails the test; both are closed whatever happens.
+export async function withSiteAndBrowser(steps) {
+  const site = await serveSite();
+  const browser = await startBrowser();
+  try {
+    await steps(browser, site);
+  } catch (e) {
+    fail(e.stack || String(e));
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+}
+
 export function fail(text) {
   console.error('FAIL: ' + text);
   process.exitCode = 1;

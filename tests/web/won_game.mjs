@@ -6,7 +6,7 @@
 // new ALTES once that is renamed into place, and keeps it over a reload.
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { serveSite, startBrowser, openEdition, settle, canvasPixels, storedFiles, referenceDir, check, fail } from './site.mjs';
+import { withSiteAndBrowser, openEdition, settle, canvasPixels, storedFiles, referenceDir, check } from './site.mjs';
 
 const columns = 10, rows = 10, mines = 10;  // level J
 const left = 320 - 8 * columns, top = 251 - 8 * rows;
@@ -137,9 +137,7 @@ async function playOnce(page) {
   return false;
 }
 
-const site = await serveSite();
-const browser = await startBrowser();
-try {
+await withSiteAndBrowser(async (browser, site) => {
   let won = false;
   for (let attempt = 0; attempt < 8 && !won; ++attempt) {
     const player = await browser.newPlayer();
@@ -183,9 +181,4 @@ try {
     await player.close();
   }
   check(won, 'no game of level J was won in eight attempts');
-} catch (e) {
-  fail(e.stack || String(e));
-} finally {
-  await browser.close();
-  await site.close();
-}
+});
