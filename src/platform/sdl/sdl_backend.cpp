@@ -451,12 +451,13 @@ bool SdlBackend::InstalledPicturesFolder(char* path, size_t size) {
 }
 
 // The folder that SDL_GetPrefPath("", "zandovelix") names, worked out
-// without creating it: that happens when a file is first written there.
+// without creating it: that happens when a file is first written there. A
+// relative XDG_DATA_HOME is no data folder and is passed over.
 bool SdlBackend::PlayerFilesFolder(char* path, size_t size) {
   const char* data = std::getenv("XDG_DATA_HOME");
   const char* home = std::getenv("HOME");
   int length = -1;
-  if (data && data[0] != '\0') {
+  if (data && data[0] == '/') {
     length = std::snprintf(path, size, "%s/zandovelix/", data);
   } else if (home && home[0] != '\0') {
     length = std::snprintf(path, size, "%s/.local/share/zandovelix/", home);
