@@ -41,8 +41,13 @@ wait_for_menu() {
 }
 
 # The menu shows; a click on its Exit line ends the game with exit code 0.
+# The blue comes with the title, before its letters have all slid in: a
+# click above the menu's lines first lets the title end (on the menu itself
+# it does nothing), so that the click on Exit meets the menu.
 start_on_wayland
 wait_for_menu
+xdotool mousemove $((left + 320 * scale)) $((top + 96 * scale)) click 1
+sleep 1
 xdotool mousemove $((left + 200 * scale)) $((top + 432 * scale)) click 1
 wait_exit "$game_pid" 10
 [ "$exit_code" = 0 ] || fail "a click on Exit under Wayland: exit code $exit_code"
