@@ -6,6 +6,7 @@
 
 int main() {
   platform::OpenMissingStandardStreams();
+  platform::IgnoreClosedPipes();
   platform::SetBackend(&platform::MakeSdlBackend());
   return RunProgram();
 }

@@ -1,6 +1,7 @@
 #include "platform/standard_streams.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace platform {
@@ -12,6 +13,10 @@ void OpenMissingStandardStreams() {
     const int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
     if (opened >= 0 && opened != fd) close(opened);
   }
+}
+
+void IgnoreClosedPipes() {
+  signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace platform

@@ -9,4 +9,9 @@ namespace platform {
 // Call first in main, before anything opens a descriptor.
 void OpenMissingStandardStreams();
 
+// A write to a pipe whose reader has gone (a start-up message to a closed
+// pager, say) fails like any other write instead of killing the program, so
+// that it still ends with the message's own exit code.
+void IgnoreClosedPipes();
+
 }  // namespace platform
