@@ -1,11 +1,9 @@
 #include "machine/console_output.h"
 
 #include <cstdlib>
-#include <string>
 
 #include "platform/backend.h"
 #include "platform/console.h"
-#include "platform/cp437.h"
 
 void WriteConsole(std::string_view bytes) {
   platform::ConsoleWrite(bytes);
@@ -29,11 +27,7 @@ bool LargestFreeBlockAtLeast(unsigned long bytes) {
   return platform::CurrentBackend().CanAllocate(bytes);
 }
 
-void ShowFatalMessageBox(const char* cp437Title, const char* cp437First, const char* cp437Second) {
+bool NobodyReadsTheMessage() {
   platform::Backend& backend = platform::CurrentBackend();
-  if (backend.StdoutIsTerminal()) return;
-  std::string text = platform::Cp437ToUtf8(cp437First ? cp437First : "");
-  if (cp437Second) text += "\n" + platform::Cp437ToUtf8(cp437Second);
-  backend.ShowFatalMessage(platform::Cp437ToUtf8(cp437Title ? cp437Title : "").c_str(),
-                           text.c_str());
+  return !backend.StdoutIsTerminal() && backend.CanOpenDisplay();
 }

@@ -13,6 +13,7 @@ namespace {
 
 volatile sig_atomic_t g_guardDepth = 0;
 volatile sig_atomic_t g_offRequested = 0;
+volatile sig_atomic_t g_offExitCode = 0;
 
 void OnSignal(int) {
   if (g_guardDepth > 0) {
@@ -20,7 +21,7 @@ void OnSignal(int) {
     return;
   }
   GiveBackTerminal();
-  _exit(0);
+  _exit(g_offExitCode);
 }
 
 }  // namespace
@@ -36,7 +37,11 @@ void InstallPowerSwitch() {
 // Reached only from the input poll, which never runs inside a file write.
 void PowerOff() {
   GiveBackTerminal();
-  _exit(0);
+  _exit(g_offExitCode);
+}
+
+void SetPowerOffExitCode(int code) {
+  g_offExitCode = code;
 }
 
 WriteGuard::WriteGuard() {

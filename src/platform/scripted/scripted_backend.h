@@ -60,11 +60,6 @@ class ScriptedBackend : public Backend {
   // Readings.
   double NowMs() const { return static_cast<double>(now_) / 1e6; }
   const std::string& Stdout() const { return stdout_; }
-  struct MessageBox {
-    std::string title;
-    std::string text;
-  };
-  const std::vector<MessageBox>& MessageBoxes() const { return messageBoxes_; }
   const std::string& WindowTitle() const { return title_; }
   bool ScreenOpen() const { return screenOpen_; }
   uint64_t Presents() const { return presents_; }
@@ -89,9 +84,6 @@ class ScriptedBackend : public Backend {
   bool InstalledPicturesFolder(char* path, size_t size) override;
   bool PlayerFilesFolder(char* path, size_t size) override;
   bool StdoutIsTerminal() override { return stdoutTerminal; }
-  void ShowFatalMessage(const char* utf8Title, const char* utf8Text) override {
-    if (displayAvailable) messageBoxes_.push_back({utf8Title, utf8Text});
-  }
   [[noreturn]] void Exit(int code) override { throw ProgramExit{code}; }
 
  private:
@@ -107,7 +99,6 @@ class ScriptedBackend : public Backend {
   uint64_t now_ = 0;
   uint64_t startOfDayNanos_ = 0;
   std::string stdout_;
-  std::vector<MessageBox> messageBoxes_;
   std::string title_;
   bool screenOpen_ = false;
   uint64_t presents_ = 0;

@@ -434,12 +434,6 @@ bool SdlBackend::CanAllocate(size_t bytes) {
   return ok;
 }
 
-void SdlBackend::ShowFatalMessage(const char* utf8Title, const char* utf8Text) {
-  // Only where the window could have opened: the desktop is there.
-  if (video_ != VideoStart::kReady) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, utf8Title, utf8Text, nullptr);
-}
-
 bool SdlBackend::StdoutIsTerminal() {
   return isatty(STDOUT_FILENO) == 1;
 }

@@ -53,7 +53,6 @@ class SdlBackend final : public Backend {
   bool CanAllocate(size_t bytes) override;
   bool InstalledPicturesFolder(char* path, size_t size) override;
   bool PlayerFilesFolder(char* path, size_t size) override;
-  void ShowFatalMessage(const char* utf8Title, const char* utf8Text) override;
   bool StdoutIsTerminal() override;
   [[noreturn]] void Exit(int code) override;
 

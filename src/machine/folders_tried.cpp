@@ -1,0 +1,39 @@
+#include "machine/folders_tried.h"
+
+#include <limits.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "platform/backend.h"
+#include "platform/cp437.h"
+
+namespace {
+
+// A folder path (UTF-8, as the file system has it) as the game's text.
+void KeepAsText(std::string_view utf8, char (&folder)[kFolderCapacity]) {
+  std::string text;
+  for (size_t pos = 0; pos < utf8.size();) {
+    const int byte = platform::NextCp437Byte(utf8, pos);
+    text += byte < 0 ? '?' : static_cast<char>(byte);
+  }
+  if (text.empty() || text.back() != '/') text += '/';
+  if (text.size() >= kFolderCapacity) return;
+  std::memcpy(folder, text.c_str(), text.size() + 1);
+}
+
+}  // namespace
+
+void PictureFoldersTried(char (&current)[kFolderCapacity], char (&installed)[kFolderCapacity]) {
+  char path[PATH_MAX];
+  current[0] = installed[0] = '\0';
+  if (getcwd(path, sizeof path)) KeepAsText(path, current);
+  char folder[kFolderCapacity];
+  if (!platform::CurrentBackend().InstalledPicturesFolder(folder, sizeof folder)) return;
+  // Without its "..", as a player would type it; as given when it is missing.
+  char resolved[PATH_MAX];
+  KeepAsText(realpath(folder, resolved) ? resolved : folder, installed);
+}
