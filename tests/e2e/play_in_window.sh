@@ -45,6 +45,18 @@ for driver in "" offscreen dummy; do
     fail "game-en with SDL_VIDEODRIVER='$driver': exit code $code, printed: $out"
 done
 
+# --help and --version answer without a window and end with 0; other
+# arguments are ignored (here: the display message as without them).
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$build/game-en" --version)" = "Zandovelix 1.0.0" ] ||
+  fail "game-en --version"
+help="$(env -u DISPLAY -u WAYLAND_DISPLAY "$build/game-es" --help)" || fail "game-es --help: exit code $?"
+[ "${help%%$'\n'*}" = "Uso: game-es [--help | --version]" ] || fail "game-es --help printed: $help"
+set +e
+out="$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY "$build/game-en" --level=A extra)"
+code=$?
+set -e
+[ "$code" -eq 1 ] && [ "$out" = "${vga[en]}" ] || fail "game-en with other arguments: exit code $code, $out"
+
 start_xvfb 1024x768
 
 # A missing image file: two lines and exit code 3, before any window opens,
