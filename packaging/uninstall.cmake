@@ -16,6 +16,7 @@ endforeach()
 set(made ${BUILD_DIR}/install_folders.txt)
 if(EXISTS ${made})
   file(STRINGS ${made} folders)
+  list(POP_FRONT folders prefix)  # the prefix the note is for
   # The deepest first, so that a parent is empty by the time it is reached.
   list(SORT folders ORDER DESCENDING)
   foreach(folder ${folders})
