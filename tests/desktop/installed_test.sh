@@ -40,7 +40,8 @@ expected=(share/zandovelix/NORMAL.DSS share/zandovelix/TITOL.DSS share/zandoveli
           share/doc/zandovelix/README.md share/doc/zandovelix/NOTICE share/doc/zandovelix/LICENSE
           share/doc/zandovelix/behaviour-notes.md share/doc/zandovelix/copyright
           share/doc/zandovelix/changelog.gz share/man/man6/zandovelix.6.gz
-          share/metainfo/org.zandovelix.Zandovelix.metainfo.xml)
+          share/metainfo/org.zandovelix.Zandovelix.metainfo.xml
+          share/icons/hicolor/scalable/apps/zandovelix.svg)
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/zandovelix.png")
 done
@@ -54,6 +55,10 @@ for size in 16 48 256; do
   file "$prefix/share/icons/hicolor/${size}x${size}/apps/zandovelix.png" | grep -q "PNG image data, $size x $size" ||
     fail "the ${size} px icon is not a ${size} x ${size} PNG"
 done
+# Transparent around the flag, and the scalable icon the same pixels.
+icons="$prefix/share/icons/hicolor"
+python3 "$source_dir/tests/support/icon_check.py" "$icons/16x16/apps/zandovelix.png" \
+  "$icons/scalable/apps/zandovelix.svg" || fail "the icons are not transparent or do not agree"
 grep -q "GNU GENERAL PUBLIC LICENSE" "$prefix/share/doc/zandovelix/LICENSE" || fail "LICENSE is not the GPL"
 grep -q "Hershey" "$prefix/share/doc/zandovelix/NOTICE" || fail "NOTICE lost the fonts' terms"
 

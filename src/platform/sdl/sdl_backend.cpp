@@ -75,7 +75,8 @@ bool StartDesktopVideo() {
   return true;
 }
 
-// The desktop icon's picture, so that the window shows what the launcher does.
+// The desktop icon's picture (with its transparent background), so that the
+// window shows what the launcher does.
 constexpr int kWindowIconSide = 64;
 constexpr uint32_t kWindowIcon[] = {
 #include "window_icon.inc"
@@ -85,7 +86,7 @@ static_assert(sizeof kWindowIcon == kWindowIconSide * kWindowIconSide * sizeof(u
 void SetWindowIcon(SDL_Window* window) {
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<uint32_t*>(kWindowIcon), kWindowIconSide, kWindowIconSide, 32, kWindowIconSide * 4,
-      SDL_PIXELFORMAT_XRGB8888);
+      SDL_PIXELFORMAT_ARGB8888);
   if (!icon) return;
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
