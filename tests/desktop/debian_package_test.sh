@@ -44,7 +44,9 @@ for command in zandovelix morquetalo kolbetraxen bourle-tase tirvalosca; do
   [[ "$(file "$program")" == *", stripped"* ]] || fail "$command is not stripped"
   [[ "$(readelf -d "$program")" == *BIND_NOW* ]] || fail "$command: relocations not bound at start"
   [[ "$(readelf -lW "$program")" == *GNU_RELRO* ]] || fail "$command: no read-only relocations"
-  [[ "$(readelf -sW --dyn-syms "$program")" =~ __[a-z]+printf_chk ]] || fail "$command: no fortified function"
+  # A fortified call (__memcpy_chk, __snprintf_chk...), not the stack protector's.
+  [[ "$(readelf -sW --dyn-syms "$program")" =~ __(mem|str|[a-z]*printf|read|realpath)[a-z]*_chk ]] ||
+    fail "$command: no fortified function"
 done
 copyright="$work/tree/usr/share/doc/zandovelix/copyright"
 head -n1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
