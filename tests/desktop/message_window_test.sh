@@ -2,8 +2,8 @@
 # A start-up message started from a launcher (the standard output no
 # terminal) shows in the game's own window on X11 and on Wayland (where no
 # dialog program is needed), and however that window ends (a click on OK,
-# the X server or the compositor going away) the program ends with the
-# message's own exit code, 3 for missing pictures:
+# another program taking the window away, the X server or the compositor
+# going away) the program ends with the message's own exit code, 3 for missing pictures:
 #   message_window_test.sh BUILD_DIR
 source "$(dirname "$0")/../support/window_session.sh"
 build="$(cd "$1" && pwd)"
@@ -39,13 +39,16 @@ expect_code_3() {
   grep -q "Cannot find necessary .DSS files" "$work/out.txt" || fail "$1: the lines were not printed"
 }
 
-# X11: the X server goes away under the window.
+# X11: another program destroys the window, or cuts the game's connection,
+# or the X server goes away under the window.
 start_xvfb 1700x1300
 x_server="${started_pids[-1]}"
-start_game -u WAYLAND_DISPLAY
-wait_window Zandovelix >/dev/null || { cat "$work/out.txt" >&2; fail "X11: no message window"; }
-kill "$x_server"
-expect_code_3 "the X server went away under the message window"
+for how in windowclose windowkill server; do
+  start_game -u WAYLAND_DISPLAY
+  window="$(wait_window Zandovelix)" || { cat "$work/out.txt" >&2; fail "X11: no message window"; }
+  if [ "$how" = server ]; then kill "$x_server"; else xdotool "$how" "$window"; fi
+  expect_code_3 "X11, the message window taken away ($how)"
+done
 
 # Wayland (where SDL's own box would need the zenity program, not installed
 # by tools/install-packages): the window shows; the compositor going away
