@@ -1,7 +1,7 @@
 // The program of one edition on a desktop: the SDL backend, then the game.
-#include "platform/backend.h"
-#include "platform/sdl/make_sdl_backend.h"
-#include "platform/standard_streams.h"
+#include "host/sdl/make_sdl_backend.h"
+#include "pc/backend.h"
+#include "pc/standard_streams.h"
 #include "shell/start_up.h"
 
 int main() {

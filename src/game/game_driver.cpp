@@ -2,15 +2,15 @@
 
 #include <vector>
 
+#include "bgi/graphics.h"
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/moves.h"
 #include "game/pointer_tracking.h"
 #include "lang/edition_profile.h"
 #include "lang/message_id.h"
-#include "machine/keyboard.h"
-#include "machine/mouse.h"
-#include "platform/graphics/graphics.h"
+#include "pc/services/keyboard.h"
+#include "pc/services/mouse.h"
 #include "records/game_records.h"
 #include "records/game_settings.h"
 #include "screen/playing_field.h"

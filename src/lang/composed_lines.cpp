@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "machine/console_output.h"
+#include "pc/services/console_output.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
+#include "bgi/graphics.h"
 #include "lang/edition_profile.h"
 #include "lang/message_id.h"
-#include "machine/input_waits.h"
-#include "machine/keyboard.h"
-#include "machine/mouse.h"
-#include "platform/graphics/graphics.h"
+#include "pc/services/input_waits.h"
+#include "pc/services/keyboard.h"
+#include "pc/services/mouse.h"
 #include "store/saved_files.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "shell/level_screen.h"
 
+#include "bgi/graphics.h"
 #include "lang/composed_lines.h"
 #include "lang/edition_profile.h"
 #include "lang/message_id.h"
-#include "machine/input_waits.h"
-#include "machine/keyboard.h"
-#include "machine/mouse.h"
-#include "platform/graphics/graphics.h"
+#include "pc/services/input_waits.h"
+#include "pc/services/keyboard.h"
+#include "pc/services/mouse.h"
 #include "records/game_settings.h"
 #include "shell/line_entry.h"
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "bgi/graphics.h"
 #include "game/clock.h"
 #include "lang/composed_lines.h"
 #include "lang/edition_profile.h"
 #include "lang/message_id.h"
-#include "machine/keyboard.h"
-#include "machine/mouse.h"
-#include "platform/graphics/graphics.h"
+#include "pc/services/keyboard.h"
+#include "pc/services/mouse.h"
 #include "records/game_settings.h"
 #include "screen/image_files.h"
 #include "screen/playing_field.h"

@@ -1,33 +1,33 @@
 # Fails when a source under src/ includes a folder that its own folder may not
-# reach, a source outside platform/web includes emscripten, or a library other
+# reach, a source outside host/web includes emscripten, or a library other
 # than platform_sdl links SDL (or other than platform_web the web backend).
 # The layers point only downward:
 #
-#   app -> shell -> game -> screen -> machine -> platform
+#   app -> shell -> game -> screen -> pc/services -> pc
 #   store and lang beside them, records at the bottom;
-#   platform/graphics, platform/scripted, platform/sdl and platform/web on
-#   platform.
+#   bgi, host/player, host/scripted, host/sdl and host/web on pc.
 #
 # Run as: cmake -DSOURCE_DIR=<top> -DLINK_TABLE=<file> -P layers.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
 # What each folder may include besides itself. "sdl_factory" and
-# "web_factory" are the one header of platform/sdl and of platform/web that an
+# "web_factory" are the one header of host/sdl and of host/web that an
 # entry point may include.
-set(allowed_app shell platform sdl_factory web_factory)
-set(allowed_shell game screen store lang machine platform platform_graphics records)
-set(allowed_game screen lang machine platform platform_graphics records)
-set(allowed_screen machine platform platform_graphics records)
-set(allowed_store machine platform records)
-set(allowed_lang machine platform platform_graphics records)
-set(allowed_machine platform records)
+set(allowed_app shell pc sdl_factory web_factory)
+set(allowed_shell game screen store lang pc_services pc bgi records)
+set(allowed_game screen lang pc_services pc bgi records)
+set(allowed_screen pc_services pc bgi records)
+set(allowed_store pc_services pc records)
+set(allowed_lang pc_services pc bgi records)
+set(allowed_pc_services pc records)
 set(allowed_records "")
-set(allowed_platform "")
-set(allowed_platform_graphics platform)
-set(allowed_platform_scripted platform)
-set(allowed_platform_sdl platform)
-set(allowed_platform_web platform)
+set(allowed_pc "")
+set(allowed_bgi pc)
+set(allowed_host_player pc)
+set(allowed_host_scripted pc)
+set(allowed_host_sdl pc host_player)
+set(allowed_host_web pc host_player)
 
 # Single files still waiting for their arrow to be turned round, as
 # "<file under src> -> <folder>" (none today).
@@ -40,12 +40,14 @@ set(web_header_pattern "emscripten")  # the start of the name
 
 # The folder a path under src/ belongs to, as a variable-name suffix.
 function(folder_of path out)
-  if(path STREQUAL "platform/sdl/make_sdl_backend.h")
+  if(path STREQUAL "host/sdl/make_sdl_backend.h")
     set(${out} sdl_factory PARENT_SCOPE)
-  elseif(path STREQUAL "platform/web/make_web_backend.h")
+  elseif(path STREQUAL "host/web/make_web_backend.h")
     set(${out} web_factory PARENT_SCOPE)
-  elseif(path MATCHES "^platform/(graphics|scripted|sdl|web)/")
-    set(${out} platform_${CMAKE_MATCH_1} PARENT_SCOPE)
+  elseif(path MATCHES "^pc/services/")
+    set(${out} pc_services PARENT_SCOPE)
+  elseif(path MATCHES "^host/(player|scripted|sdl|web)/")
+    set(${out} host_${CMAKE_MATCH_1} PARENT_SCOPE)
   elseif(path MATCHES "^([a-z_]+)/")
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
   else()
@@ -58,11 +60,11 @@ file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.cpp ${S
 foreach(source ${sources})
   folder_of(${source} from)
   if(from MATCHES "^(sdl|web)_factory$")
-    set(from platform_${CMAKE_MATCH_1})
+    set(from host_${CMAKE_MATCH_1})
   endif()
   # A backend's own parts reach its factory header.
   set(own_factory "")
-  if(from MATCHES "^platform_(sdl|web)$")
+  if(from MATCHES "^host_(sdl|web)$")
     set(own_factory ${CMAKE_MATCH_1}_factory)
   endif()
   if(NOT DEFINED allowed_${from})
@@ -71,8 +73,8 @@ foreach(source ${sources})
   endif()
   file(STRINGS ${SOURCE_DIR}/src/${source} lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line ${lines})
-    if(line MATCHES "include[ \t]*[<\"](${web_header_pattern}[^>\"]*)" AND NOT from STREQUAL "platform_web")
-      list(APPEND offences "${source} includes ${CMAKE_MATCH_1}: only platform/web may")
+    if(line MATCHES "include[ \t]*[<\"](${web_header_pattern}[^>\"]*)" AND NOT from STREQUAL "host_web")
+      list(APPEND offences "${source} includes ${CMAKE_MATCH_1}: only host/web may")
     elseif(line MATCHES "include[ \t]*\"([^\"]+)\"")
       set(target ${CMAKE_MATCH_1})
       folder_of(${target} to)
@@ -86,8 +88,8 @@ foreach(source ${sources})
       endif()
     elseif(line MATCHES "include[ \t]*<([^>]+)>")
       set(target ${CMAKE_MATCH_1})
-      if(target MATCHES "${sdl_header_pattern}" AND NOT from STREQUAL "platform_sdl")
-        list(APPEND offences "${source} includes <${target}>: only platform/sdl may")
+      if(target MATCHES "${sdl_header_pattern}" AND NOT from STREQUAL "host_sdl")
+        list(APPEND offences "${source} includes <${target}>: only host/sdl may")
       endif()
     endif()
   endforeach()

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bgi/graphics.h"
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/game_driver.h"
@@ -11,10 +12,9 @@
 #include "game/pointer_tracking.h"
 #include "game_fixture.h"
 #include "lang/edition_select.h"
-#include "platform/graphics/graphics.h"
-#include "platform/mouse_driver.h"
-#include "platform/testing/model_probes.h"
-#include "platform/video.h"
+#include "pc/mouse_driver.h"
+#include "pc/testing/model_probes.h"
+#include "pc/video.h"
 #include "records/colour_table.h"
 #include "records/game_records.h"
 #include "records/game_settings.h"

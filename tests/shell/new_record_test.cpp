@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <string>
 
+#include "bgi/graphics.h"
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/game_driver.h"
 #include "lang/edition_select.h"
 #include "lang/message_id.h"
-#include "machine/keyboard.h"
-#include "machine/mouse.h"
-#include "platform/bell.h"
-#include "platform/graphics/graphics.h"
+#include "pc/bell.h"
+#include "pc/services/keyboard.h"
+#include "pc/services/mouse.h"
 #include "records/game_settings.h"
 #include "screen/playing_field.h"
 #include "screen_test.h"

@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "machine/game_files.h"
+#include "pc/services/game_files.h"
 #include "records/colour_table.h"
 #include "records/game_settings.h"
 #include "records/record_table.h"
