@@ -1,42 +1,36 @@
 #include "pc/power_switch.h"
 
-#include <signal.h>
-#include <unistd.h>
+#include <csignal>
 
-#include <cstdlib>
-#include <initializer_list>
-
-#include "pc/console.h"
+#include "host/os/os_signals.h"
+#include "host/os/os_terminal.h"
 
 namespace platform {
 namespace {
 
-volatile sig_atomic_t g_guardDepth = 0;
-volatile sig_atomic_t g_offRequested = 0;
+volatile std::sig_atomic_t g_guardDepth = 0;
+volatile std::sig_atomic_t g_offRequested = 0;
 
-void OnSignal(int) {
+void OnEndSignal() {
   if (g_guardDepth > 0) {
     g_offRequested = 1;
     return;
   }
-  GiveBackTerminal();
-  _exit(0);
+  PowerOff();
 }
 
 }  // namespace
 
 void InstallPowerSwitch() {
-  struct sigaction action = {};
-  action.sa_handler = OnSignal;
-  sigemptyset(&action.sa_mask);
   // A hang-up (the terminal went away) and a quit end the game as SIGTERM does.
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(signal, &action, nullptr);
+  os::OnEndSignals(OnEndSignal);
 }
 
-// Reached only from the input poll, which never runs inside a file write.
+// Reached from the input poll, which never runs inside a file write, and from
+// a signal outside one: only async-signal-safe calls.
 void PowerOff() {
-  GiveBackTerminal();
-  _exit(0);
+  os::GiveBackTerminal();
+  os::EndProcessAtOnce(0);
 }
 
 WriteGuard::WriteGuard() {

@@ -1,17 +1,16 @@
 #include "host/sdl/sdl_backend.h"
 
 #include <SDL.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "host/os/os_clock.h"
+#include "host/os/os_terminal.h"
 #include "host/sdl/sdl_input.h"
 #include "pc/cp437.h"
 #include "pc/power_switch.h"
@@ -27,12 +26,6 @@ constexpr uint64_t kPumpIntervalNanos = 250000;  // 0.25 ms
 // OpenGL ES 2 about 100 MB resident, desktop OpenGL 104 MB); SDL tries the
 // others when it is missing.
 constexpr const char* kWaylandRenderer = "opengles2";
-
-uint64_t ClockNanos(clockid_t clock) {
-  timespec ts{};
-  clock_gettime(clock, &ts);
-  return static_cast<uint64_t>(ts.tv_sec) * kNanosPerSecond + static_cast<uint64_t>(ts.tv_nsec);
-}
 
 // Whether the scaler can write the surface's pixels directly.
 bool IsRgb32(const SDL_PixelFormat* f) {
@@ -157,18 +150,6 @@ void SdlBackend::CloseScreen() {
   blackWindow_ = false;
   if (convert_) SDL_FreeSurface(convert_);
   convert_ = nullptr;
-}
-
-void SdlBackend::Present(const ComposedFrame& frame) {
-  if (!window_ || !frame.rgb || frame.width <= 0 || frame.height <= 0) return;
-  // Most frames change a few lines (a cell, a digit): only those are drawn
-  // and sent to the display.
-  const ChangedRows changed = TakeFrame(shown_, frame);
-  if (changed.whole) {
-    ShowLastFrame();
-  } else if (changed.first >= 0) {
-    ShowRows(changed.first, changed.last);
-  }
 }
 
 bool SdlBackend::DrawInto(SDL_Surface* surface, int firstRow, int lastRow, SurfaceRows& drawn) {
@@ -321,20 +302,7 @@ uint32_t SdlBackend::WindowId() const {
 }
 
 uint64_t SdlBackend::NowNanos() {
-  return ClockNanos(CLOCK_MONOTONIC);
-}
-
-TimeOfDay SdlBackend::LocalTime() {
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  tm local{};
-  localtime_r(&ts.tv_sec, &local);
-  TimeOfDay t;
-  t.hours = static_cast<uint8_t>(local.tm_hour);
-  t.minutes = static_cast<uint8_t>(local.tm_min);
-  t.seconds = static_cast<uint8_t>(std::min(local.tm_sec, 59));  // a leap second reads as 59
-  t.hundredths = static_cast<uint8_t>(ts.tv_nsec / 10000000);
-  return t;
+  return os::MonotonicNanos();
 }
 
 bool SdlBackend::PollEvents(InputQueue& queue) {
@@ -401,24 +369,12 @@ bool SdlBackend::WaitEvents(InputQueue& queue, uint64_t deadlineNanos) {
 }
 
 void SdlBackend::SleepUntil(uint64_t deadlineNanos) {
-  timespec ts{};
-  ts.tv_sec = static_cast<time_t>(deadlineNanos / kNanosPerSecond);
-  ts.tv_nsec = static_cast<long>(deadlineNanos % kNanosPerSecond);
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
-  }
+  os::SleepUntilMonotonic(deadlineNanos);
 }
 
 void SdlBackend::WriteStdout(const char* utf8, size_t size) {
   std::fwrite(utf8, 1, size, stdout);
   std::fflush(stdout);
-}
-
-bool SdlBackend::CanAllocate(size_t bytes) {
-  // Through a volatile pointer, so the compiler cannot drop the pair.
-  void* volatile block = std::malloc(bytes);
-  const bool ok = block != nullptr;
-  std::free(block);
-  return ok;
 }
 
 void SdlBackend::ShowFatalMessage(const char* utf8Title, const char* utf8Text) {
@@ -428,7 +384,7 @@ void SdlBackend::ShowFatalMessage(const char* utf8Title, const char* utf8Text) {
 }
 
 bool SdlBackend::StdoutIsTerminal() {
-  return isatty(STDOUT_FILENO) == 1;
+  return os::StandardOutputIsTerminal();
 }
 
 void SdlBackend::Exit(int code) {
@@ -436,10 +392,6 @@ void SdlBackend::Exit(int code) {
   ShutDown();
   std::exit(code);
 }
-
-#ifndef GAME_DATA_FROM_BIN
-#define GAME_DATA_FROM_BIN "../share/zandovelix/"
-#endif
 
 // Installed beside the executable's folder, as the install step lays it out.
 bool SdlBackend::InstalledPicturesFolder(char* path, size_t size) {

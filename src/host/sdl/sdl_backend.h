@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "host/player/picture_scaler.h"
+#include "host/player/player_backend.h"
 #include "host/player/shown_frame.h"
 #include "host/player/window_geometry.h"
 #include "host/sdl/beep_sound.h"
@@ -31,7 +32,7 @@ struct SDL_Surface;
 
 namespace platform {
 
-class SdlBackend final : public Backend {
+class SdlBackend final : public PlayerBackend {
  public:
   SdlBackend();
   ~SdlBackend() override;  // closes the window and shuts SDL down
@@ -42,15 +43,12 @@ class SdlBackend final : public Backend {
   bool HasPointer() override { return CanOpenDisplay(); }
   void OpenScreen(const char* title) override;
   void CloseScreen() override;
-  void Present(const ComposedFrame& frame) override;
   uint64_t NowNanos() override;
-  TimeOfDay LocalTime() override;
   bool PollEvents(InputQueue& queue) override;
   bool WaitEvents(InputQueue& queue, uint64_t deadlineNanos) override;
   void SleepUntil(uint64_t deadlineNanos) override;
   void WriteStdout(const char* utf8, size_t size) override;
   void Beep() override { beep_.Ring(NowNanos()); }
-  bool CanAllocate(size_t bytes) override;
   bool InstalledPicturesFolder(char* path, size_t size) override;
   bool PlayerFilesFolder(char* path, size_t size) override;
   void ShowFatalMessage(const char* utf8Title, const char* utf8Text) override;
@@ -65,6 +63,10 @@ class SdlBackend final : public Backend {
 
  private:
   enum class VideoStart : uint8_t { kNotTried, kReady, kFailed };
+
+  bool ScreenShown() const override { return window_ != nullptr; }
+  void ShowWholeFrame() override { ShowLastFrame(); }
+  void ShowFrameRows(int first, int last) override { ShowRows(first, last); }
 
   void ShowLastFrame();
   bool ShowNonBlackRows(SDL_Surface* surface);
@@ -87,9 +89,7 @@ class SdlBackend final : public Backend {
   uint64_t lastPump_ = 0;  // when SDL last read its input
   DisplayConnection x11_;
   bool blackWindow_ = false;  // nothing drawn yet on the window the server keeps black
-  // The last frame shown, kept to draw again after a resize or an expose.
-  ShownFrame shown_;
-  int drawnWidth_ = 0;  // the window surface's size when last drawn whole
+  int drawnWidth_ = 0;        // the window surface's size when last drawn whole
   int drawnHeight_ = 0;
   PictureScaler scaler_;
   SDL_Surface* convert_ = nullptr;  // for window surfaces that are not 32-bit RGB

@@ -1,10 +1,8 @@
 #include "host/web/web_backend.h"
 
 #include <emscripten.h>
-#include <time.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -87,17 +85,6 @@ void WebBackend::CloseScreen() {
   ForgetFrame(shown_);
 }
 
-void WebBackend::Present(const ComposedFrame& frame) {
-  if (!screenOpen_ || !frame.rgb || frame.width <= 0 || frame.height <= 0) return;
-  // Most frames change a few lines (a cell, a digit): only those are drawn.
-  const ChangedRows changed = TakeFrame(shown_, frame);
-  if (changed.whole) {
-    DrawAll();
-  } else if (changed.first >= 0) {
-    DrawRows(changed.first, changed.last);
-  }
-}
-
 namespace {
 
 PixelLayout CanvasLayout() {
@@ -141,19 +128,6 @@ void WebBackend::Resize(int width, int height) {
 
 uint64_t WebBackend::NowNanos() {
   return static_cast<uint64_t>(emscripten_get_now() * static_cast<double>(kNanosPerMilli));
-}
-
-TimeOfDay WebBackend::LocalTime() {
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  tm local{};
-  localtime_r(&ts.tv_sec, &local);
-  TimeOfDay t;
-  t.hours = static_cast<uint8_t>(local.tm_hour);
-  t.minutes = static_cast<uint8_t>(local.tm_min);
-  t.seconds = static_cast<uint8_t>(std::min(local.tm_sec, 59));
-  t.hundredths = static_cast<uint8_t>(ts.tv_nsec / 10000000);
-  return t;
 }
 
 bool WebBackend::TakeEvents(InputQueue& queue) {
@@ -214,13 +188,6 @@ void WebBackend::WriteStdout(const char* utf8, size_t size) {
 
 void WebBackend::Beep() {
   web_beep();
-}
-
-bool WebBackend::CanAllocate(size_t bytes) {
-  void* volatile block = std::malloc(bytes);
-  const bool ok = block != nullptr;
-  std::free(block);
-  return ok;
 }
 
 bool WebBackend::InstalledPicturesFolder(char* path, size_t size) {

@@ -24,33 +24,37 @@
 #include <vector>
 
 #include "host/player/picture_scaler.h"
+#include "host/player/player_backend.h"
 #include "host/player/shown_frame.h"
 #include "host/player/window_geometry.h"
 #include "pc/backend.h"
 
 namespace platform {
 
-class WebBackend final : public Backend {
+class WebBackend final : public PlayerBackend {
  public:
   bool CanOpenDisplay() override { return true; }
   bool HasPointer() override { return true; }
   void OpenScreen(const char* title) override;
   void CloseScreen() override;
-  void Present(const ComposedFrame& frame) override;
   uint64_t NowNanos() override;
-  TimeOfDay LocalTime() override;
   bool PollEvents(InputQueue& queue) override;
   bool WaitEvents(InputQueue& queue, uint64_t deadlineNanos) override;
   void SleepUntil(uint64_t deadlineNanos) override;
   void WriteStdout(const char* utf8, size_t size) override;
   void Beep() override;
-  bool CanAllocate(size_t bytes) override;
   bool InstalledPicturesFolder(char* path, size_t size) override;
   bool PlayerFilesFolder(char* path, size_t size) override;
   void ShowFatalMessage(const char* utf8Title, const char* utf8Text) override;
+  // The page shows what the game prints in a box of its own: no terminal
+  // reads the standard output.
+  bool StdoutIsTerminal() override { return false; }
   [[noreturn]] void Exit(int code) override;
 
  private:
+  bool ScreenShown() const override { return screenOpen_; }
+  void ShowWholeFrame() override { DrawAll(); }
+  void ShowFrameRows(int first, int last) override { DrawRows(first, last); }
   bool TakeEvents(InputQueue& queue);
   void Resize(int width, int height);
   void DrawAll();
@@ -58,8 +62,6 @@ class WebBackend final : public Backend {
 
   bool screenOpen_ = false;
   WindowView view_;
-  // The last frame shown, kept to draw again after a resize.
-  ShownFrame shown_;
   // The canvas's pixels in the page's byte order (red first).
   std::vector<uint32_t> canvas_;
   PictureScaler scaler_;
