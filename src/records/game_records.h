@@ -6,12 +6,15 @@
 
 #include <cstdint>
 
-constexpr int kBoardColumns = 40;
-constexpr int kBoardRows = 28;
+#include "records/game_settings.h"
+
+// One column and one row to spare beyond the largest board: 40 x 28.
+constexpr int kBoardColumns = kBoardLimits.mostColumns + 1;
+constexpr int kBoardRows = kBoardLimits.mostRows + 1;
 constexpr int kBoardCells = kBoardColumns * kBoardRows;  // 1,120
 
-// Cell bytes stored column by column: (c, r) is at r + 28 * c. Only the
-// width x height corner of GameSettings is used.
+// Cell bytes stored column by column: (c, r) is at r + kBoardRows * c. Only
+// the width x height corner of GameSettings is used.
 extern uint8_t Board[kBoardCells];
 
 extern uint16_t CellsLeft;  // cells not revealed (hidden or flagged)
