@@ -6,7 +6,7 @@
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/flood_walk.h"
-#include "game/game_driver.h"
+#include "game/questions.h"
 #include "pc/services/mouse.h"
 #include "records/game_settings.h"
 #include "screen/image_files.h"

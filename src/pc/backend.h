@@ -1,8 +1,8 @@
-// The one small interface behind which the platform's two backends live: the
-// SDL2 window for players and the scripted machine for tests. The models of
-// the hardware (video, mouse driver, keyboard buffer, console, bell) are
-// shared; a backend only supplies time, input events and a place to show the
-// picture.
+// The one small interface behind which the PC's hosts live: the SDL2 window
+// and the browser's page for players, and the scripted backend for tests.
+// The models of the hardware (video, mouse driver, keyboard buffer, console,
+// bell) are shared; a backend only supplies time, input events and a place to
+// show the picture.
 #pragma once
 
 #include <cstddef>
@@ -69,10 +69,11 @@ class Backend {
   virtual void WriteStdout(const char* utf8, size_t size) = 0;
   // A short audible beep; silent where there is no audio.
   virtual void Beep() = 0;
-  // Largest block that can still be had, tried with the asked size.
+  // Whether a block of that many bytes can still be had (the free-memory
+  // check of start-up).
   virtual bool CanAllocate(size_t bytes) = 0;
-  // Every machine this program builds for has an 80286 or better; the
-  // scripted machine can pretend otherwise.
+  // Every host this program builds for has an 80286 or better; the
+  // scripted backend can pretend otherwise.
   virtual bool ProcessorAtLeast80286() { return true; }
   // Where a game started outside a game folder (a folder that holds the
   // three picture files) finds the installed pictures, and where it keeps the
@@ -100,7 +101,7 @@ class Backend {
   // Whether the standard output is a terminal, where a player reads what
   // the game prints.
   virtual bool StdoutIsTerminal() { return true; }
-  // Ends the process with an exit code (the scripted machine throws
+  // Ends the process with an exit code (the scripted backend throws
   // ProgramExit instead, so that tests regain control).
   [[noreturn]] virtual void Exit(int code) = 0;
 };

@@ -13,20 +13,20 @@ namespace {
 struct ComposeCache {
   bool valid = false;
   int height = 0;
-  ColourTable colours = {};
+  PaletteRgb colours = {};
   uint8_t indices[kScreenWidth * kMaxScreenHeight] = {};
   int pointerTop = 0, pointerBottom = -1;  // rows the pointer covered
 };
 ComposeCache g_compose;
 uint8_t g_rgb[kScreenWidth * kMaxScreenHeight * 3];
 
-void ConvertRow(int y, const ColourTable& colours) {
+void ConvertRow(int y, const PaletteRgb& colours) {
   const uint8_t* in = &Video().pixels[y * kScreenWidth];
   IndicesToRgb(colours, in, kScreenWidth, &g_rgb[y * kScreenWidth * 3]);
   std::memcpy(&g_compose.indices[y * kScreenWidth], in, kScreenWidth);
 }
 
-void DrawPointer(int px, int py, const ColourTable& colours) {
+void DrawPointer(int px, int py, const PaletteRgb& colours) {
   const int height = Video().height;
   for (int row = 0; row < kPointerHeight; ++row) {
     for (int col = 0; col < kPointerWidth; ++col) {
@@ -45,16 +45,16 @@ void DrawPointer(int px, int py, const ColourTable& colours) {
 
 }  // namespace
 
-ColourTable CurrentColours() {
+PaletteRgb CurrentColours() {
   const VideoState& v = Video();
-  ColourTable t;
+  PaletteRgb t;
   for (int i = 0; i < 16; ++i) {
     for (int c = 0; c < 3; ++c) t.rgb[i][c] = Expand6To8(v.dac[v.palette[i]][c]);
   }
   return t;
 }
 
-void IndicesToRgb(const ColourTable& colours, const uint8_t* indices, int count, uint8_t* rgb) {
+void IndicesToRgb(const PaletteRgb& colours, const uint8_t* indices, int count, uint8_t* rgb) {
   for (int x = 0; x < count; ++x) {
     const uint8_t* c = colours.rgb[indices[x] & 15];
     rgb[3 * x] = c[0];
@@ -65,7 +65,7 @@ void IndicesToRgb(const ColourTable& colours, const uint8_t* indices, int count,
 
 ComposedFrame ComposeFrame() {
   const VideoState& v = Video();
-  const ColourTable colours = CurrentColours();
+  const PaletteRgb colours = CurrentColours();
   const bool whole = !g_compose.valid || g_compose.height != v.height ||
                      std::memcmp(&colours, &g_compose.colours, sizeof colours) != 0;
   const bool pointer = PointerVisible();

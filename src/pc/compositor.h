@@ -24,13 +24,13 @@ namespace platform {
 ComposedFrame ComposeFrame();
 
 // The 8-bit RGB of each of the 16 colour indices in the current palette.
-struct ColourTable {
+struct PaletteRgb {
   uint8_t rgb[16][3];
 };
-ColourTable CurrentColours();
+PaletteRgb CurrentColours();
 
 // Converts `count` colour indices to `count` * 3 bytes of RGB.
-void IndicesToRgb(const ColourTable& colours, const uint8_t* indices, int count, uint8_t* rgb);
+void IndicesToRgb(const PaletteRgb& colours, const uint8_t* indices, int count, uint8_t* rgb);
 
 // Forgets the last frame: the next composition converts every row.
 void ResetCompositor();

@@ -1,5 +1,7 @@
-// The machine's services as the game's machine layer uses them: the input
-// poll, the compositor and the timer, and the reset of every model.
+// The machine: the PC's models taken as a whole. Resetting it resets every
+// model at once, as switching the PC on does; the header also brings the
+// input poll, the compositor and the timer, through which tests and tools
+// drive a whole machine.
 #pragma once
 
 #include "pc/compositor.h"

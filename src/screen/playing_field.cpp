@@ -78,7 +78,6 @@ void SetBoardViewport() {
 }
 
 void NewGameScreen() {
-  ResetForNewGame();
   if (graphics::GetGraphMode() == graphics::kVgaHi) {
     MouseHide();
   } else {

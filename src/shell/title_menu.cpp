@@ -8,8 +8,8 @@
 #include "pc/services/input_waits.h"
 #include "pc/services/keyboard.h"
 #include "pc/services/mouse.h"
+#include "pc/services/terminal.h"
 #include "pc/services/timing.h"
-#include "pc/services/video_state.h"
 
 namespace {
 

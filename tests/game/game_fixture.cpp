@@ -6,6 +6,7 @@
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/moves.h"
+#include "game/new_game.h"
 #include "game/pointer_tracking.h"
 #include "lang/edition_select.h"
 #include "pc/services/mouse.h"
@@ -116,6 +117,7 @@ void GameTest::UseSettings(int width, int height, int mines, bool ranked) {
 void GameTest::OpenPlayingScreen(int width, int height, int mines) {
   if (graphics::GetGraphMode() == graphics::kVgaHi) graphics::SetGraphMode(graphics::kVgaLo);
   UseSettings(width, height, mines);
+  ResetForNewGame();
   NewGameScreen();
 }
 

@@ -19,7 +19,8 @@
 #include "pc/bell.h"
 #include "pc/power_switch.h"
 #include "pc/services/console_output.h"
-#include "pc/services/video_state.h"
+#include "pc/services/processor_check.h"
+#include "pc/services/terminal.h"
 #include "pc/testing/model_probes.h"
 #include "pc/video.h"
 

@@ -8,6 +8,7 @@
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/game_driver.h"
+#include "game/new_game.h"
 #include "lang/edition_select.h"
 #include "lang/message_id.h"
 #include "pc/bell.h"
@@ -59,6 +60,7 @@ class NewRecordTest : public ScreenTest {
     graphics::InitGraph(graphics::kVgaDriver, graphics::kVgaLo, "");
     const LevelRow& c = LevelTable[kLevelC - 1];
     GameSettings = BoardSettings{c.width, c.height, kLevelC, c.mines, 1};
+    ResetForNewGame();
     NewGameScreen();
     MouseHide();
     if (forViewing) return;

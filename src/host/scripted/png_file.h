@@ -1,4 +1,4 @@
-// Writing pictures to PNG files (libpng), for the scripted machine and tools.
+// Writing pictures to PNG files (libpng), for the scripted backend and tools.
 #pragma once
 
 #include <cstdint>

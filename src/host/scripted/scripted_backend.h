@@ -1,4 +1,4 @@
-// The scripted machine for tests: a virtual clock, scheduled mouse and key
+// The scripted backend for tests: a virtual clock, scheduled mouse and key
 // input, a framebuffer that can be read and written to PNG, and recorded
 // standard output. Every poll advances the virtual clock by a fixed step;
 // waits for a tick or a retrace jump to their moment, so the game's loops run

@@ -31,12 +31,12 @@ void ResetFileFolders() {
 void DecideFileFolders(bool (*holdsPictures)(const char* folder)) {
   ResetFileFolders();
   if (holdsPictures("")) return;
-  platform::Backend& machine = platform::CurrentBackend();
+  platform::Backend& host = platform::CurrentBackend();
   char installed[kFolderCapacity];
-  if (!machine.InstalledPicturesFolder(installed, sizeof installed)) return;
+  if (!host.InstalledPicturesFolder(installed, sizeof installed)) return;
   if (!holdsPictures(installed) || !Keep(installed, Folders.pictures)) return;
   char player[kFolderCapacity];
-  if (machine.PlayerFilesFolder(player, sizeof player)) Keep(player, Folders.saved);
+  if (host.PlayerFilesFolder(player, sizeof player)) Keep(player, Folders.saved);
 }
 
 void PathInFolder(const char* folder, const char* name, char (&path)[kPathCapacity]) {

@@ -1,7 +1,7 @@
 #include "pc/services/keyboard.h"
 
+#include "pc/input_poll.h"
 #include "pc/keyboard_buffer.h"
-#include "pc/machine.h"
 
 bool KeyWaiting() {
   platform::Poll();

@@ -1,6 +1,7 @@
 #include "pc/services/mouse.h"
 
-#include "pc/machine.h"
+#include "pc/backend.h"
+#include "pc/input_poll.h"
 #include "pc/mouse_driver.h"
 
 uint8_t MousePresent = 0;

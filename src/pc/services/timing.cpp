@@ -1,6 +1,7 @@
 #include "pc/services/timing.h"
 
-#include "pc/machine.h"
+#include "pc/input_poll.h"
+#include "pc/timer.h"
 
 void WaitTick() {
   platform::WaitTickChange();
