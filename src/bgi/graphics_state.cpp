@@ -42,10 +42,6 @@ void PlotScreen(int x, int y, int colour, int writeMode) {
   platform::MarkDirty();
 }
 
-void PlotViewport(int x, int y) {
-  PlotScreen(g_state.viewLeft + x, g_state.viewTop + y, g_state.colour, g_state.writeMode);
-}
-
 void PlotSpan(int x1, int x2, int y, int colour, int writeMode) {
   const platform::VideoState& video = platform::Video();
   if (y < 0 || y >= video.height) return;

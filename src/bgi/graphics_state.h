@@ -23,10 +23,8 @@ struct GraphicsState {
 
 GraphicsState& State();
 
-// Plots one pixel at viewport coordinates in the current colour and write
-// mode; nothing outside the screen.
-void PlotViewport(int x, int y);
-// The same with screen coordinates and an explicit colour.
+// Plots one pixel at screen coordinates in a colour and write mode; nothing
+// outside the screen.
 void PlotScreen(int x, int y, int colour, int writeMode);
 // Whether a screen pixel exists in the current mode.
 bool OnScreen(int x, int y);

@@ -1,7 +1,7 @@
 // The inside of an outline glyph as it lands on the pixels: one point in each
 // separate closed part, from which a 4-connected flood fill bounded by the
-// outline colour fills that part. Used to choose the title's fill seeds and
-// to check the bold font's outlines.
+// outline colour fills that part. Used to check the bold font's outlines (by
+// its tests and the specimen sheet); the title's seeds are each edition's own.
 #pragma once
 
 #include <cstdint>

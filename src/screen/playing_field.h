@@ -1,6 +1,6 @@
-// The playing screen: a board of 16 x 16 cells centred on the 640 x 480
-// screen, framed left, right and below, under a 32-pixel status bar with
-// the mine counter at its left and the clock at its right.
+// The playing screen: a board of cells of 16 x 16 pixels, centred on the
+// 640 x 480 screen, framed left, right and below, under a 32-pixel status
+// bar with the mine counter at its left and the clock at its right.
 #pragma once
 
 #include <cstdint>

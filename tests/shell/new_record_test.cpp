@@ -106,8 +106,6 @@ TEST_F(NewRecordTest, FirstRecordCreatesTheFileWithNineDefaultsAndTheNewEntry) {
   EXPECT_EQ(Pixel(FieldLeft - 1, FieldTop - 1), field[(FieldTop - 1) * 640 + FieldLeft - 1]);
 }
 
-// Only a time below the stored one is a record; otherwise nothing is shown,
-// read or written, and the function returns at once.
 // A whole game of level J won by clicks: the first click places the mines;
 // a first run finds where they went, a second run, the same up to that click,
 // goes on to click every safe cell and then types the winner's name.
@@ -166,6 +164,8 @@ TEST_F(NewRecordTest, WinningARankedGameRecordsItsTime) {
   }
 }
 
+// Only a time below the stored one is a record; otherwise nothing is shown,
+// read or written, and the function returns at once.
 TEST_F(NewRecordTest, OnlyAFasterTimeIsARecord) {
   const struct {
     bool withFile;

@@ -8,15 +8,15 @@
 namespace platform {
 namespace {
 
-constexpr int16_t kAmplitude = 6000;
+constexpr int16_t kAmplitude = kBellLevel;
 // The device's own buffer and the mixer's latency, past the end of the queue.
 constexpr uint64_t kDrainMarginNanos = 200000000ull;
 
 std::vector<int16_t> SquareWave(int sampleRate) {
-  std::vector<int16_t> wave(static_cast<size_t>(sampleRate) * kBeepMilliseconds / 1000);
+  std::vector<int16_t> wave(static_cast<size_t>(sampleRate) * kBellMilliseconds / 1000);
   for (size_t i = 0; i < wave.size(); ++i) {
-    // Two half periods per cycle: the sign flips kBeepHertz * 2 times a second.
-    const bool high = (i * 2 * kBeepHertz / static_cast<size_t>(sampleRate)) % 2 == 0;
+    // Two half periods per cycle: the sign flips kBellHertz * 2 times a second.
+    const bool high = (i * 2 * kBellHertz / static_cast<size_t>(sampleRate)) % 2 == 0;
     wave[i] = high ? kAmplitude : static_cast<int16_t>(-kAmplitude);
   }
   return wave;
@@ -70,7 +70,7 @@ void BeepSound::Ring(uint64_t nowNanos) {
   const uint32_t beepBytes = static_cast<uint32_t>(wave.size() * sizeof(int16_t));
   uint32_t queued = SDL_GetQueuedAudioSize(device_);
   if (queued > 0) {
-    const std::vector<int16_t> gap(static_cast<size_t>(sampleRate_) * kBeepGapMilliseconds / 1000);
+    const std::vector<int16_t> gap(static_cast<size_t>(sampleRate_) * kBellGapMilliseconds / 1000);
     const uint32_t gapBytes = static_cast<uint32_t>(gap.size() * sizeof(int16_t));
     if (SDL_QueueAudio(device_, gap.data(), gapBytes) == 0) queued += gapBytes;
   }

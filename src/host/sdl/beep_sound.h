@@ -1,18 +1,16 @@
-// The console bell through SDL audio: a square wave of about 900 Hz for a
-// quarter of a second. The audio device opens on the first beep and closes
-// again once the beep has played, so a quiet game keeps no audio thread
-// running. Without an audio device the bell is silent, never an error.
+// The console bell through SDL audio: the square wave of pc/bell.h. The
+// audio device opens on the first beep and closes again once the beep has
+// played, so a quiet game keeps no audio thread running. Without an audio
+// device the bell is silent, never an error.
 #pragma once
 
 #include <cstdint>
 
+#include "pc/bell.h"
+
 namespace platform {
 
 constexpr int kBeepSampleRate = 48000;  // asked for; the device may choose another
-constexpr int kBeepHertz = 900;
-constexpr int kBeepMilliseconds = 250;
-// The silence between beeps rung while one still plays, so each is heard.
-constexpr int kBeepGapMilliseconds = 50;
 
 class BeepSound {
  public:

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 
-bool KeyWaiting();      // a keystroke is waiting; it stays queued
-uint8_t ReadKeyChar();  // waits for a keystroke and takes it: its character code, 0 if none
+bool KeyWaiting();  // a keystroke is waiting; it stays queued
+// Waits for a keystroke and takes it: its character code, 0 for an extended
+// key (an arrow, a function key).
+uint8_t ReadKeyChar();
 
 // Takes every keystroke already waiting, so that keys typed before a question
 // do not answer it.
