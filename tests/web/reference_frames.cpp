@@ -176,11 +176,11 @@ std::string RecordCases() {
     settings({row.width, row.height, level, static_cast<uint16_t>(row.mines + 1), 1});
     settings({row.width, row.height, level, row.mines, 0});
   }
-  for (BoardSettings s : {BoardSettings{39, 27, 0, 39 * 27 - 2, 0}, BoardSettings{39, 27, 0, 39 * 27 - 1, 0},
-                          BoardSettings{10, 10, 0, 10, 0}, BoardSettings{10, 10, 0, 9, 0},
-                          BoardSettings{9, 10, 0, 10, 0}, BoardSettings{40, 10, 0, 10, 0},
-                          BoardSettings{10, 28, 0, 10, 0}, BoardSettings{10, 10, 0, 10, 1},
-                          BoardSettings{10, 10, 11, 10, 1}})
+  for (BoardSettings s : {BoardSettings{39, 27, 0, 39 * 27 - 2, 0},
+                          BoardSettings{39, 27, 0, 39 * 27 - 1, 0}, BoardSettings{10, 10, 0, 10, 0},
+                          BoardSettings{10, 10, 0, 9, 0}, BoardSettings{9, 10, 0, 10, 0},
+                          BoardSettings{40, 10, 0, 10, 0}, BoardSettings{10, 28, 0, 10, 0},
+                          BoardSettings{10, 10, 0, 10, 1}, BoardSettings{10, 10, 11, 10, 1}})
     settings(s);
   for (int at : {-1, 0, 47}) {
     uint8_t bytes[kColourSchemeBytes];
@@ -194,7 +194,10 @@ std::string RecordCases() {
   for (int damaged : {-1, 0, 9}) {
     uint8_t bytes[kBestTimesBytes];
     std::copy(given.begin(), given.end(), bytes);
-    if (damaged == 0) bytes[0] = 10000 & 0xFF, bytes[1] = 10000 >> 8;
+    if (damaged == 0) {
+      bytes[0] = 10000 & 0xFF;
+      bytes[1] = 10000 >> 8;
+    }
     if (damaged == 9) bytes[9 * kBestTimeEntryBytes + 2] = kNameCapacity + 1;
     RecordTable table;
     add("ALTES", bytes, kBestTimesBytes, UnpackBestTimes(bytes, table), damaged);
@@ -282,7 +285,8 @@ int main(int argc, char** argv) {
   }
   manifest += "\n]\n";
   const std::string cases = RecordCases();
-  ok = WriteBytes(out / "record_cases.json", std::vector<uint8_t>(cases.begin(), cases.end())) && ok;
+  ok =
+      WriteBytes(out / "record_cases.json", std::vector<uint8_t>(cases.begin(), cases.end())) && ok;
   ok =
       WriteBytes(out / "scenes.json", std::vector<uint8_t>(manifest.begin(), manifest.end())) && ok;
   return ok ? 0 : 1;

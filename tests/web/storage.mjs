@@ -113,7 +113,11 @@ async function withoutStorage(context, site, edition, words, how) {
   await page.waitForSelector('#note:not([hidden])');
   const said = await noteText(page);
   check(said.join() === words, `${how}: the ${edition} page said ${said}`);
-  await page.screenshot({ path: join(tmpdir(), `no-storage-${edition}.png`) });
+  // An upload has nowhere to go, and says so.
+  await page.setInputFiles('#upload', { name: 'NIVELL', mimeType: 'application/octet-stream', buffer: Buffer.from([10, 10, 10, 10, 0, 1]) });
+  await page.waitForFunction(() => document.querySelectorAll('#note p').length === 2);
+  check((await noteText(page))[1].startsWith(edition === 'es' ? '«NIVELL» no se ha tomado' : '«\u00a0NIVELL\u00a0» n’a pas été pris'),
+        `${how}: an upload said ${await noteText(page)}`);
   const menu = scene('menu', edition);
   await playSteps(page, menu.steps, () => page.evaluate(() => Module.page.frameHeight));
   await settle(page);
@@ -158,7 +162,6 @@ async function uploads(browser, site) {
     await page.waitForFunction((l) => Array.from(document.querySelectorAll('#note p')).some((p) => p.textContent === l), line, { timeout: 10000 });
     check(JSON.stringify(await storedFiles(page)) === before, `${file.name} changed storage`);
   }
-  await page.screenshot({ path: join(tmpdir(), 'upload-refused-de.png') });
   await page.click('#note button');
   check(await page.$eval('#note', (n) => n.hidden), 'the note does not close');
   // The second download's name, a faster level A and a slower level J: merged.
@@ -175,12 +178,26 @@ async function uploads(browser, site) {
   check(!page.url().includes('#'), `the address keeps ${page.url()}`);
   const times = timesOf(await localFile(page, 'ALTES'));
   check(times[0] === 42 && times[9] === 30, `after the upload the game reads the times ${times}`);
-  await page.screenshot({ path: join(tmpdir(), 'upload-taken-de.png') });
   console.log(`uploads: ${refused.length} refused with their reasons, nothing stored changed; "ALTES (1)" taken and merged`);
   await player.close();
 }
 
+// Closing the tab is the power switch: a level chosen and not left through
+// the menu's exit leaves storage as it was.
+async function closedTab(browser, site) {
+  const player = await browser.newPlayer();
+  const page = await openEdition(player, site.url, 'en');
+  const chosen = scene('level_chosen');
+  await playSteps(page, chosen.steps.slice(0, -1), () => page.evaluate(() => Module.page.frameHeight));
+  await settle(page);
+  await page.close();
+  const next = await openTab(player, site.url, 'en');
+  check(Object.keys(await storedFiles(next)).length === 0, `a closed tab wrote ${Object.keys(await storedFiles(next))}`);
+  await player.close();
+}
+
 await withSiteAndBrowser(async (browser, site) => {
+  await closedTab(browser, site);
   await twoTabs(browser, site);
   await refusedWrite(browser, site);
   await uploads(browser, site);
