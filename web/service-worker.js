@@ -1,9 +1,11 @@
-// Keeps one whole build of the site for playing offline. web/seal-site puts
-// the build's files and their SHA-256 digests in place of the list below, so
+// Keeps one build of the site for playing offline. web/seal-site puts the
+// build's files and their SHA-256 digests in place of the list below, so
 // every build has a worker of its own and a cache of its own:
-// - installing fetches every file and checks its digest: a server caught in
-//   the middle of an update (some files new, some old) fails the install,
-//   and the build before stays;
+// - installing fetches the files all pages share, and the files of each
+//   edition the build before held; an edition's page asks for its own files
+//   once it runs. Every file's digest is checked: a server caught in the
+//   middle of an update (some files new, some old) fails the install, and
+//   the build before stays;
 // - the new build waits until no page of the site runs the old one, then
 //   takes over and drops the old cache: a page is always served by one
 //   build, never a mix of two;
@@ -27,11 +29,45 @@ async function fetchChecked(cache, [name, digest]) {
   await cache.put(name, response);
 }
 
+const editionOf = (name) => (/^game-([a-z]+)\./.exec(name) || [])[1];
+const filesOf = (edition) => files.filter(([name]) => editionOf(name) === edition);
+
+// The editions an earlier build's cache holds.
+async function editionsHeld() {
+  const held = new Set();
+  for (const name of await caches.keys()) {
+    if (!name.startsWith(cachePrefix) || name === cacheName) continue;
+    for (const request of await (await caches.open(name)).keys()) {
+      const edition = editionOf(new URL(request.url).pathname.split('/').pop());
+      if (edition) held.add(edition);
+    }
+  }
+  return [...held];
+}
+
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     await caches.delete(cacheName);  // what a failed install may have left
     const cache = await caches.open(cacheName);
-    await Promise.all(files.map((file) => fetchChecked(cache, file)));
+    const wanted = filesOf(undefined).concat(...(await editionsHeld()).map(filesOf));
+    await Promise.all(wanted.map((file) => fetchChecked(cache, file)));
+  })());
+});
+
+// An edition's page asks for its files; the answer says whether the cache
+// now holds them all.
+self.addEventListener('message', (event) => {
+  const edition = event.data && event.data.keep;
+  const wanted = filesOf(edition);
+  if (!edition || !wanted.length) return;
+  event.waitUntil((async () => {
+    const cache = await caches.open(cacheName);
+    let whole = true;
+    for (const file of wanted) {
+      if (await cache.match(file[0])) continue;
+      await fetchChecked(cache, file).catch(() => { whole = false; });
+    }
+    event.source.postMessage({ kept: edition, whole });
   })());
 });
 

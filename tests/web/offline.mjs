@@ -16,10 +16,12 @@ const scenes = await loadReference('scenes.json');
 const menu = scenes.find((s) => s.name === 'menu' && s.edition === 'en');
 const editions = ['en', 'es', 'de', 'fr', 'ca'];
 
+// The page's worker, active and holding the edition's files: true.
 const workerReady = (page) => page.evaluate(async () => {
+  const whole = await offlineReady;
   const worker = (await navigator.serviceWorker.ready).active;
   if (worker.state !== 'activated') await new Promise((done) => worker.addEventListener('statechange', done));
-  return worker.state;
+  return whole && worker.state === 'activated';
 });
 // The build a page came from, as its page and its style sheet say: the two
 // must always agree.
@@ -78,7 +80,12 @@ async function installable(site) {
 async function offline(browser, site) {
   const player = await browser.newPlayer();
   const page = await openEdition(player, site.url, 'en');
-  check((await workerReady(page)) === 'activated', 'the worker is not active after the first visit');
+  check(await workerReady(page), 'the worker is not active or lacks the edition after the first visit');
+  // Another edition, opened once.
+  const other = await player.newPage();
+  await other.goto(site.url + 'game-ca.html');
+  check(await workerReady(other), 'the worker does not keep a second edition');
+  await other.close();
   await player.setOffline(true);
   const start = Date.now();
   await page.reload();
@@ -88,9 +95,13 @@ async function offline(browser, site) {
   await settle(page);
   const { differing } = await compareWithFrame(page, menu.frame);
   check(differing === 0, `offline: the menu differs in ${differing} pixels`);
-  // Another edition, never opened, plays offline too.
   await page.goto(site.url + 'game-ca.html');
   await page.waitForFunction(() => Module.page.presents > 0, null, { timeout: 20000 });
+  // An edition never opened is not kept: only what a player uses is fetched.
+  const kept = await page.evaluate(async () => (await caches.keys()).length === 1 &&
+    (await (await caches.open((await caches.keys())[0])).keys()).map((r) => r.url.split('/').pop()).filter((n) => /^game-/.test(n)).sort().join());
+  check(kept === 'game-ca.html,game-ca.js,game-ca.wasm,game-ca.webmanifest,game-en.html,game-en.js,game-en.wasm,game-en.webmanifest',
+        `the cache holds the editions' files ${kept}`);
   console.log(`offline: the page reloads to its first picture in ${reloadMs} ms and plays`);
   await player.close();
 }
@@ -122,6 +133,8 @@ async function newBuild(browser) {
     check((await buildMark(page)) === 'second', `with no page on the first build, a page gets ${await buildMark(page)}`);
     const caches = await page.evaluate(() => caches.keys());
     check(caches.length === 1, `the caches kept: ${caches}`);
+    // The new build holds the edition the old one held, before its page asks.
+    check(await page.evaluate(async () => !!(await caches.match('game-en.wasm'))), 'the second build lacks the edition');
     // A third build caught halfway: its worker is there, one of its files is
     // the second build's.
     const css = join(folder, 'page.css');
