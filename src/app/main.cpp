@@ -1,11 +1,11 @@
 // The program of one edition on a desktop: the SDL backend, then the game.
-#include "platform/backend.h"
-#include "platform/sdl/make_sdl_backend.h"
-#include "platform/standard_streams.h"
+#include "host/os/os_terminal.h"
+#include "host/sdl/make_sdl_backend.h"
+#include "pc/backend.h"
 #include "shell/start_up.h"
 
 int main() {
-  platform::OpenMissingStandardStreams();
+  os::OpenMissingStandardStreams();
   platform::SetBackend(&platform::MakeSdlBackend());
   return RunProgram();
 }
