@@ -2,8 +2,8 @@
 if(GAME_SDL)
   foreach(edition en es de fr ca)
     add_executable(game-${edition} ${PROJECT_SOURCE_DIR}/src/app/main.cpp)
-    target_link_libraries(game-${edition} PRIVATE shell game screen store records machine_services
-                          platform_graphics platform_sdl lang_${edition} game_warnings)
+    target_link_libraries(game-${edition} PRIVATE shell game screen store records pc_services host_os
+                          bgi host_sdl lang_${edition} game_warnings)
     add_dependencies(game-${edition} image_files)
   endforeach()
 endif()

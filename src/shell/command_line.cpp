@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "lang/message_id.h"
-#include "machine/console_output.h"
+#include "pc/services/console_output.h"
 
 #ifndef GAME_VERSION_TEXT
 #define GAME_VERSION_TEXT "0"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string_view>
 
-#include "machine/folders_tried.h"
-#include "machine/input_waits.h"
-#include "machine/keyboard.h"
-#include "machine/mouse.h"
-#include "machine/timing.h"
-#include "platform/graphics/graphics.h"
-#include "platform/power_switch.h"
+#include "bgi/graphics.h"
+#include "pc/power_switch.h"
+#include "pc/services/folders_tried.h"
+#include "pc/services/input_waits.h"
+#include "pc/services/keyboard.h"
+#include "pc/services/mouse.h"
+#include "pc/services/timing.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "host/scripted/scripted_backend.h"
 #include "lang/edition_select.h"
-#include "platform/scripted/scripted_backend.h"
 
 namespace {
 
