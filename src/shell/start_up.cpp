@@ -31,7 +31,9 @@ constexpr unsigned long kMemoryNeeded = 76449;
 
 [[noreturn]] void StopWith(int exitCode, MessageId first, MessageId second = kMessageCount) {
   WriteStartUpMessage(first, second);
-  if (NobodyReadsTheMessage()) {
+  if (NobodyReadsTheMessage() &&
+      !ShowFatalMessageBox(Text(TITLE_WORD), Text(first),
+                           second != kMessageCount ? Text(second) : nullptr)) {
     ShowFatalMessageWindow(exitCode, first, second, first == MSG_NO_IMAGES_1);
   }
   EndProgram(exitCode);

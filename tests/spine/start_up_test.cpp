@@ -177,6 +177,24 @@ TEST_F(StartUp, FatalMessageAlsoShowsInTheGamesWindowWhenNoTerminalReadsIt) {
   }
 }
 
+// A host with a box of its own (the page) shows the lines there, and the
+// game draws no window of its own: it ends at once with the message's code.
+TEST_F(StartUp, FatalMessageGoesToTheHostsOwnBoxWhereItHasOne) {
+  ScriptedMachine fresh;
+  SelectEditionForTests("es");
+  fresh->stdoutTerminal = false;
+  fresh->hostMessageBox = true;
+  fs::remove("NORMAL.DSS");
+  EXPECT_EQ(Run(), 3);
+  EXPECT_FALSE(fresh->ScreenOpen());
+  ASSERT_EQ(fresh->MessageBoxes().size(), 1u);
+  EXPECT_EQ(fresh->MessageBoxes()[0].title, "Morquetalo");
+  EXPECT_EQ(fresh->MessageBoxes()[0].text,
+            "Morquetalo no encuentra los archivos de gráficos necesarios para su\n"
+            "funcionamiento. Asegúrese de que el directorio de trabajo apunta correctamente.");
+  fs::copy_file(fs::path(GAME_IMAGE_DIR) / "NORMAL.DSS", "NORMAL.DSS");
+}
+
 // Each check runs only when the ones before it passed: with two faults, only
 // the earlier check speaks.
 TEST_F(StartUp, ChecksRunInTheirOrder) {

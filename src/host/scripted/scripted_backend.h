@@ -39,6 +39,7 @@ class ScriptedBackend : public Backend {
   bool processor80286 = true;
   size_t memoryAvailable = static_cast<size_t>(-1);
   bool stdoutTerminal = true;
+  bool hostMessageBox = false;             // a box of the host's own, as the page has
   uint64_t pollStepNanos = 1000000;        // 1 ms of virtual time per poll
   uint64_t endGraceNanos = 2000000000ull;  // input polls after the last event before the end
   void SetStartTime(int hours, int minutes, int seconds, int hundredths);
@@ -60,6 +61,11 @@ class ScriptedBackend : public Backend {
   // Readings.
   double NowMs() const { return static_cast<double>(now_) / 1e6; }
   const std::string& Stdout() const { return stdout_; }
+  struct MessageBox {
+    std::string title;
+    std::string text;
+  };
+  const std::vector<MessageBox>& MessageBoxes() const { return messageBoxes_; }
   const std::string& WindowTitle() const { return title_; }
   bool ScreenOpen() const { return screenOpen_; }
   uint64_t Presents() const { return presents_; }
@@ -84,6 +90,10 @@ class ScriptedBackend : public Backend {
   bool InstalledPicturesFolder(char* path, size_t size) override;
   bool PlayerFilesFolder(char* path, size_t size) override;
   bool StdoutIsTerminal() override { return stdoutTerminal; }
+  bool ShowFatalMessage(const char* utf8Title, const char* utf8Text) override {
+    if (hostMessageBox) messageBoxes_.push_back({utf8Title, utf8Text});
+    return hostMessageBox;
+  }
   [[noreturn]] void Exit(int code) override { throw ProgramExit{code}; }
 
  private:
@@ -99,6 +109,7 @@ class ScriptedBackend : public Backend {
   uint64_t now_ = 0;
   uint64_t startOfDayNanos_ = 0;
   std::string stdout_;
+  std::vector<MessageBox> messageBoxes_;
   std::string title_;
   bool screenOpen_ = false;
   uint64_t presents_ = 0;

@@ -13,3 +13,6 @@ bool LargestFreeBlockAtLeast(unsigned long bytes);  // the free-memory check
 // standard output is no terminal (a launcher started the game) and there is a
 // display to show the window on.
 bool NobodyReadsTheMessage();
+// Shows such a message in a box of the host's own (second may be null):
+// false where the host has none.
+bool ShowFatalMessageBox(const char* cp437Title, const char* cp437First, const char* cp437Second);
