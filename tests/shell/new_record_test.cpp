@@ -203,7 +203,7 @@ TEST_F(NewRecordTest, OnlyAFasterTimeIsARecord) {
     EXPECT_EQ(e.time, c.elapsed) << why;
     EXPECT_EQ(e.name, "New") << why;
     EXPECT_EQ(EntryInFile(ReadFile("ALTES"), 0).name, "Ann") << why;
-    EXPECT_EQ(ReadFile("ALTES").size(), c.eofMark ? 511u : 510u) << why;
+    EXPECT_EQ(ReadFile("ALTES").size(), 510u) << why << ": the records alone are written";
     EXPECT_EQ(ReadKeyChar(), 'x') << why;
   }
 }

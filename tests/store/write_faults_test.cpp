@@ -44,13 +44,13 @@ bool StoreRecordOfCy() {
   BestTimesFile file;
   RecordTable table;
   if (!OpenBestTimesForUpdate(file, table)) return false;
-  BestTime& entry = table.entries[1];
+  BestTime entry{};
   entry.time = 44;
   entry.name[0] = 2;
   entry.name[1] = 'C';
   entry.name[2] = 'y';
   ComplementName(entry.name);
-  StoreBestTimes(file, table);
+  StoreBestTime(file, 2, entry, table);
   CloseBestTimes(file);
   return true;
 }
