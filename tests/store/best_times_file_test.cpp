@@ -6,6 +6,7 @@
 #include "records/record_table.h"
 #include "scratch_directory.h"
 #include "store/saved_files.h"
+#include "store_records.h"
 #include "support/best_times_bytes.h"
 
 namespace {
@@ -24,15 +25,6 @@ Shown ShownRows(const RecordTable& table) {
 }
 
 const Shown kDefaultRows(10, {9999, "-"});
-
-BestTime EntryOf(uint16_t time, const std::string& name) {
-  BestTime entry{};
-  entry.time = time;
-  entry.name[0] = static_cast<uint8_t>(name.size());
-  name.copy(reinterpret_cast<char*>(entry.name + 1), name.size());
-  ComplementName(entry.name);
-  return entry;
-}
 
 // One 51-byte entry as it lies in the file: unused name bytes are zeros.
 Bytes EntryBytes(uint16_t time, const std::string& name) {
@@ -54,16 +46,6 @@ RecordTable ReadForDisplay() {
   RecordTable table;
   ReadBestTimesForDisplay(table);
   return table;
-}
-
-// What the new-record box does after a ranked win.
-bool StoreRecord(int level, uint16_t time, const std::string& name) {
-  BestTimesFile file;
-  RecordTable table;
-  if (!OpenBestTimesForUpdate(file, table)) return false;
-  StoreBestTime(file, level, EntryOf(time, name), table);
-  CloseBestTimes(file);
-  return true;
 }
 
 TEST(ComplementName, TurnsTextIntoStoredFormAndBack) {

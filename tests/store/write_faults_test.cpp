@@ -18,6 +18,7 @@
 #include "records/record_table.h"
 #include "scratch_directory.h"
 #include "store/saved_files.h"
+#include "store_records.h"
 
 namespace fs = std::filesystem;
 
@@ -41,18 +42,7 @@ bool IsRegular(const char* name) {
 
 // A ranked win's record: level B in 44 seconds, with the name "Cy".
 bool StoreRecordOfCy() {
-  BestTimesFile file;
-  RecordTable table;
-  if (!OpenBestTimesForUpdate(file, table)) return false;
-  BestTime entry{};
-  entry.time = 44;
-  entry.name[0] = 2;
-  entry.name[1] = 'C';
-  entry.name[2] = 'y';
-  ComplementName(entry.name);
-  StoreBestTime(file, 2, entry, table);
-  CloseBestTimes(file);
-  return true;
+  return StoreRecord(2, 44, "Cy");
 }
 
 uint16_t StoredTimeOfLevelB() {
