@@ -247,9 +247,8 @@ var Module = (function () {
   // rename into it and every close of a file written there. The game writes a
   // saved file beside the old one under a hidden name and renames it over the
   // old one once it is whole, so IndexedDB takes the folder without what is
-  // still being written: hidden files, and any file open for writing (ALTES,
-  // created empty if need be, while a new record's name is typed). For those
-  // IndexedDB keeps what it had; it never holds a half-written file.
+  // still being written: hidden files, and any file open for writing. For
+  // those IndexedDB keeps what it had; it never holds a half-written file.
   var syncing = false;
   var syncAgain = false;
   function isSavedPath(path) {
