@@ -91,8 +91,8 @@ function safeCells(board, known) {
   return [...safe].map((p) => p.split(',').map(Number));
 }
 
-// Writes the folder to IndexedDB now, as any of the page's writes would.
-const syncNow = (page) => page.evaluate(() => new Promise((done) => Module.FS.syncfs(false, done)));
+// Keeps the saved files in IndexedDB now, as any of the page's writes would.
+const syncNow = (page) => page.evaluate(() => Module.page.storage.keepAll());
 
 const hiddenFiles = (files) => Object.keys(files).filter((path) => path.startsWith('/saved/.'));
 
@@ -159,7 +159,7 @@ await withSiteAndBrowser(async (browser, site) => {
     const typing = (await storedFiles(page))['/saved/ALTES'];
     check(typing === undefined || typing.length === 0, 'IndexedDB holds a table while the name is typed');
     await page.keyboard.press('Enter');
-    await settle(page);  // the best times, with the old ALTES still open
+    await settle(page);  // the best times
     await page.waitForFunction(() => Module.page.syncs > 0, null, { timeout: 10000 });
     const altes = await page.evaluate(() => Array.from(Module.FS.readFile('/saved/ALTES')));
     let stored = await storedFiles(page);
