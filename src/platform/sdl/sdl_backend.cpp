@@ -1,11 +1,8 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +11,7 @@
 
 #include "platform/cp437.h"
 #include "platform/power_switch.h"
+#include "platform/sdl/host_services.h"
 #include "platform/sdl/sdl_input.h"
 
 namespace platform {
@@ -27,12 +25,6 @@ constexpr uint64_t kPumpIntervalNanos = 250000;  // 0.25 ms
 // OpenGL ES 2 about 100 MB resident, desktop OpenGL 104 MB); SDL tries the
 // others when it is missing.
 constexpr const char* kWaylandRenderer = "opengles2";
-
-uint64_t ClockNanos(clockid_t clock) {
-  timespec ts{};
-  clock_gettime(clock, &ts);
-  return static_cast<uint64_t>(ts.tv_sec) * kNanosPerSecond + static_cast<uint64_t>(ts.tv_nsec);
-}
 
 // Whether the scaler can write the surface's pixels directly.
 bool IsRgb32(const SDL_PixelFormat* f) {
@@ -321,20 +313,11 @@ uint32_t SdlBackend::WindowId() const {
 }
 
 uint64_t SdlBackend::NowNanos() {
-  return ClockNanos(CLOCK_MONOTONIC);
+  return HostNowNanos();
 }
 
 TimeOfDay SdlBackend::LocalTime() {
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  tm local{};
-  localtime_r(&ts.tv_sec, &local);
-  TimeOfDay t;
-  t.hours = static_cast<uint8_t>(local.tm_hour);
-  t.minutes = static_cast<uint8_t>(local.tm_min);
-  t.seconds = static_cast<uint8_t>(std::min(local.tm_sec, 59));  // a leap second reads as 59
-  t.hundredths = static_cast<uint8_t>(ts.tv_nsec / 10000000);
-  return t;
+  return HostLocalTime();
 }
 
 bool SdlBackend::PollEvents(InputQueue& queue) {
@@ -401,24 +384,15 @@ bool SdlBackend::WaitEvents(InputQueue& queue, uint64_t deadlineNanos) {
 }
 
 void SdlBackend::SleepUntil(uint64_t deadlineNanos) {
-  timespec ts{};
-  ts.tv_sec = static_cast<time_t>(deadlineNanos / kNanosPerSecond);
-  ts.tv_nsec = static_cast<long>(deadlineNanos % kNanosPerSecond);
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
-  }
+  HostSleepUntil(deadlineNanos);
 }
 
 void SdlBackend::WriteStdout(const char* utf8, size_t size) {
-  std::fwrite(utf8, 1, size, stdout);
-  std::fflush(stdout);
+  HostWriteStdout(utf8, size);
 }
 
 bool SdlBackend::CanAllocate(size_t bytes) {
-  // Through a volatile pointer, so the compiler cannot drop the pair.
-  void* volatile block = std::malloc(bytes);
-  const bool ok = block != nullptr;
-  std::free(block);
-  return ok;
+  return HostCanAllocate(bytes);
 }
 
 void SdlBackend::ShowFatalMessage(const char* utf8Title, const char* utf8Text) {
@@ -428,7 +402,7 @@ void SdlBackend::ShowFatalMessage(const char* utf8Title, const char* utf8Text) {
 }
 
 bool SdlBackend::StdoutIsTerminal() {
-  return isatty(STDOUT_FILENO) == 1;
+  return HostStdoutIsTerminal();
 }
 
 void SdlBackend::Exit(int code) {
@@ -437,32 +411,12 @@ void SdlBackend::Exit(int code) {
   std::exit(code);
 }
 
-#ifndef GAME_DATA_FROM_BIN
-#define GAME_DATA_FROM_BIN "../share/zandovelix/"
-#endif
-
-// Installed beside the executable's folder, as the install step lays it out.
 bool SdlBackend::InstalledPicturesFolder(char* path, size_t size) {
-  char* bin = SDL_GetBasePath();
-  if (!bin) return false;
-  const int length = std::snprintf(path, size, "%s%s", bin, GAME_DATA_FROM_BIN);
-  SDL_free(bin);
-  return length > 0 && static_cast<size_t>(length) < size;
+  return HostInstalledPicturesFolder(path, size);
 }
 
-// The folder that SDL_GetPrefPath("", "zandovelix") names, worked out
-// without creating it: that happens when a file is first written there. A
-// relative XDG_DATA_HOME is no data folder and is passed over.
 bool SdlBackend::PlayerFilesFolder(char* path, size_t size) {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  int length = -1;
-  if (data && data[0] == '/') {
-    length = std::snprintf(path, size, "%s/zandovelix/", data);
-  } else if (home && home[0] != '\0') {
-    length = std::snprintf(path, size, "%s/.local/share/zandovelix/", home);
-  }
-  return length > 0 && static_cast<size_t>(length) < size;
+  return HostPlayerFilesFolder(path, size);
 }
 
 }  // namespace platform
