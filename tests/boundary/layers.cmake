@@ -1,21 +1,24 @@
 # Fails when a source under src/ includes a folder that its own folder may not
-# reach, a source outside platform/web includes emscripten, or a library other
-# than platform_sdl links SDL (or other than platform_web the web backend).
+# reach, a source outside platform/web includes emscripten, a source outside
+# the two desktop windows (platform/sdl, host/wayland) includes Wayland's
+# headers, or a library other than those two links SDL (or other than
+# platform_web the web backend).
 # The layers point only downward:
 #
 #   app -> shell -> game -> screen -> machine -> platform
 #   store and lang beside them, records at the bottom;
 #   platform/graphics, platform/scripted, platform/sdl and platform/web on
-#   platform.
+#   platform; host/wayland on platform and the parts of platform/sdl it
+#   shares (the keystroke rules, the bell's audio, the host's services).
 #
 # Run as: cmake -DSOURCE_DIR=<top> -DLINK_TABLE=<file> -P layers.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
-# What each folder may include besides itself. "sdl_factory" and
-# "web_factory" are the one header of platform/sdl and of platform/web that an
-# entry point may include.
-set(allowed_app shell platform sdl_factory web_factory)
+# What each folder may include besides itself. "sdl_factory",
+# "web_factory" and "wayland_factory" are the one header of platform/sdl, of
+# platform/web and of host/wayland that an entry point may include.
+set(allowed_app shell platform sdl_factory web_factory wayland_factory)
 set(allowed_shell game screen store lang machine platform platform_graphics records)
 set(allowed_game screen lang machine platform platform_graphics records)
 set(allowed_screen machine platform platform_graphics records)
@@ -28,6 +31,7 @@ set(allowed_platform_graphics platform)
 set(allowed_platform_scripted platform)
 set(allowed_platform_sdl platform)
 set(allowed_platform_web platform)
+set(allowed_host_wayland platform platform_sdl)
 
 # Single files still waiting for their arrow to be turned round, as
 # "<file under src> -> <folder>" (none today).
@@ -36,6 +40,7 @@ set(exceptions "")
 # Angle-bracket headers that only the SDL backend may include, and headers
 # (in either form) that only the web backend may.
 set(sdl_header_pattern "^(SDL|X11/)")
+set(wayland_header_pattern "^(wayland-|xkbcommon/|libdecor)")
 set(web_header_pattern "emscripten")  # the start of the name
 
 # The folder a path under src/ belongs to, as a variable-name suffix.
@@ -44,6 +49,10 @@ function(folder_of path out)
     set(${out} sdl_factory PARENT_SCOPE)
   elseif(path STREQUAL "platform/web/make_web_backend.h")
     set(${out} web_factory PARENT_SCOPE)
+  elseif(path STREQUAL "host/wayland/make_wayland_backend.h")
+    set(${out} wayland_factory PARENT_SCOPE)
+  elseif(path MATCHES "^host/(wayland)/")
+    set(${out} host_${CMAKE_MATCH_1} PARENT_SCOPE)
   elseif(path MATCHES "^platform/(graphics|scripted|sdl|web)/")
     set(${out} platform_${CMAKE_MATCH_1} PARENT_SCOPE)
   elseif(path MATCHES "^([a-z_]+)/")
@@ -59,11 +68,13 @@ foreach(source ${sources})
   folder_of(${source} from)
   if(from MATCHES "^(sdl|web)_factory$")
     set(from platform_${CMAKE_MATCH_1})
+  elseif(from STREQUAL "wayland_factory")
+    set(from host_wayland)
   endif()
   # A backend's own parts reach its factory header.
   set(own_factory "")
-  if(from MATCHES "^platform_(sdl|web)$")
-    set(own_factory ${CMAKE_MATCH_1}_factory)
+  if(from MATCHES "^(platform|host)_(sdl|web|wayland)$")
+    set(own_factory ${CMAKE_MATCH_2}_factory)
   endif()
   if(NOT DEFINED allowed_${from})
     list(APPEND offences "${source}: the folder is missing from the table")
@@ -86,8 +97,10 @@ foreach(source ${sources})
       endif()
     elseif(line MATCHES "include[ \t]*<([^>]+)>")
       set(target ${CMAKE_MATCH_1})
-      if(target MATCHES "${sdl_header_pattern}" AND NOT from STREQUAL "platform_sdl")
-        list(APPEND offences "${source} includes <${target}>: only platform/sdl may")
+      if(target MATCHES "${sdl_header_pattern}" AND NOT from MATCHES "^(platform_sdl|host_wayland)$")
+        list(APPEND offences "${source} includes <${target}>: only platform/sdl and host/wayland may")
+      elseif(target MATCHES "${wayland_header_pattern}" AND NOT from MATCHES "^(platform_sdl|host_wayland)$")
+        list(APPEND offences "${source} includes <${target}>: only host/wayland and platform/sdl may")
       endif()
     endif()
   endforeach()
@@ -108,8 +121,10 @@ foreach(entry ${targets})
     continue()
   endif()
   foreach(library ${libraries})
-    if((library MATCHES "SDL2" OR library STREQUAL "platform_sdl") AND NOT name STREQUAL "platform_sdl")
-      list(APPEND offences "library ${name} links ${library}: only platform_sdl and the programs may")
+    if((library MATCHES "SDL2" OR library STREQUAL "platform_sdl") AND NOT name MATCHES "^(platform_sdl|host_wayland)$")
+      list(APPEND offences "library ${name} links ${library}: only platform_sdl, host_wayland and the programs may")
+    elseif(library MATCHES "WAYLAND|wayland|host_wayland" AND NOT name MATCHES "^(platform_sdl|host_wayland|wayland_protocols)$")
+      list(APPEND offences "library ${name} links ${library}: only the desktop windows and the programs may")
     elseif(library STREQUAL "platform_web")
       list(APPEND offences "library ${name} links ${library}: only the programs may")
     endif()
