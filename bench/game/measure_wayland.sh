@@ -2,8 +2,12 @@
 # Measures the real game on Wayland alone: weston's kiosk shell nested in a
 # private Xvfb, its output 640 x 480 so that the compositor's X window is the
 # game's whole picture at 1x; the game sees WAYLAND_DISPLAY and no DISPLAY.
-# Prints game_bench's figures (no start-up figure: the compositor's window is
-# never black) for each run, to set beside measure_game.sh's X11 ones.
+# Prints game_bench's figures (no start-up figure from it: the compositor's
+# window is never black) for each run, to set beside measure_game.sh's X11
+# ones, and before them the game's own start: from exec to its first
+# picture committed to the compositor (first_commit_ms, read from the
+# client's protocol log), its threads on the menu, and the graphics
+# libraries it maps (none_gl when there are none).
 #
 #   bench/game/measure_wayland.sh [BUILD_DIR] [RUNS] [EDITION]
 set -euo pipefail
@@ -41,7 +45,41 @@ printf '#!/bin/sh\nexec env -u DISPLAY WAYLAND_DISPLAY=%s "%s"\n' "$socket" "$bu
   >"$scratch/game"
 chmod +x "$scratch/game"
 
+# The start: the protocol log stamps each request in milliseconds of the
+# real-time clock (modulo 10^7 s... as libwayland prints them).
+start_figures() {
+  local dir="$scratch/start$1" pid launched first threads gl
+  mkdir -p "$dir"
+  cp "$build"/NORMAL.DSS "$build"/TITOL.DSS "$build"/BANDERA.DSS "$dir"/
+  launched=$(date +%s%N)
+  (cd "$dir" && exec env -u DISPLAY WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=client \
+    "$build/game-$edition") 2>"$dir/protocol.log" >/dev/null &
+  pid=$!
+  for _ in $(seq 100); do
+    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$dir/protocol.log" 2>/dev/null && break
+    sleep 0.05
+  done
+  sleep 2
+  threads=$(ls "/proc/$pid/task" | wc -l)
+  gl=$(grep -E 'lib(GL|EGL|GLES|GLX|vulkan)|/dri/|LLVM|swrast' "/proc/$pid/maps" | awk '{print $6}' |
+    sort -u | xargs -r -n1 basename | paste -sd, || true)
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  # The first attach of a picture buffer, in the log's milliseconds.
+  first=$(grep -m1 -o '^\[ *[0-9]*\.[0-9]*\] *-> wl_surface@[0-9]*\.attach(wl_buffer' "$dir/protocol.log" |
+    sed 's/^\[ *\([0-9.]*\)\].*/\1/' || true)
+  if [[ -n $first ]]; then
+    awk -v first="$first" -v launched="$launched" 'BEGIN {
+      l = (launched / 1000000) % 10000000000; l = l - int(l / 10000000) * 10000000
+      d = first - l; if (d < 0) d += 10000000; printf "first_commit_ms %.1f ", d }'
+  else
+    printf 'first_commit_ms - '
+  fi
+  echo "threads_menu $threads gl_libraries ${gl:-none}"
+}
+
 for run in $(seq 1 "$runs"); do
+  echo "run $run start: $(start_figures "$run")"
   work="$scratch/run$run"
   mkdir -p "$work"
   cp "$build"/NORMAL.DSS "$build"/TITOL.DSS "$build"/BANDERA.DSS "$work"/
