@@ -5,8 +5,8 @@
 # Prints game_bench's figures (no start-up figure from it: the compositor's
 # window is never black) for each run, to set beside measure_game.sh's X11
 # ones, and before them the game's own start: from exec to its first
-# picture committed to the compositor (first_commit_ms, read from the
-# client's protocol log), its threads on the menu, and the graphics
+# picture buffer attached for the compositor (first_attach_ms, seen in
+# the client's protocol log), its threads on the menu, and the graphics
 # libraries it maps (none_gl when there are none).
 #
 #   bench/game/measure_wayland.sh [BUILD_DIR] [RUNS] [EDITION]
@@ -45,19 +45,23 @@ printf '#!/bin/sh\nexec env -u DISPLAY WAYLAND_DISPLAY=%s "%s"\n' "$socket" "$bu
   >"$scratch/game"
 chmod +x "$scratch/game"
 
-# The start: the protocol log stamps each request in milliseconds of the
-# real-time clock (modulo 10^7 s... as libwayland prints them).
+# The start: from exec to the first picture buffer the game attaches, seen
+# in its protocol log (looked for every millisecond or so).
 start_figures() {
-  local dir="$scratch/start$1" pid launched first threads gl
+  local dir="$scratch/start$1" pid launched first="" threads gl
   mkdir -p "$dir"
   cp "$build"/NORMAL.DSS "$build"/TITOL.DSS "$build"/BANDERA.DSS "$dir"/
+  : >"$dir/protocol.log"
   launched=$(date +%s%N)
   (cd "$dir" && exec env -u DISPLAY WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=client \
     "$build/game-$edition") 2>"$dir/protocol.log" >/dev/null &
   pid=$!
-  for _ in $(seq 100); do
-    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$dir/protocol.log" 2>/dev/null && break
-    sleep 0.05
+  for _ in $(seq 5000); do
+    if grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$dir/protocol.log"; then
+      first=$((($(date +%s%N) - launched) / 1000))
+      break
+    fi
+    sleep 0.001
   done
   sleep 2
   threads=$(ls "/proc/$pid/task" | wc -l)
@@ -65,15 +69,10 @@ start_figures() {
     sort -u | xargs -r -n1 basename | paste -sd, || true)
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  # The first attach of a picture buffer, in the log's milliseconds.
-  first=$(grep -m1 -o '^\[ *[0-9]*\.[0-9]*\] *-> wl_surface@[0-9]*\.attach(wl_buffer' "$dir/protocol.log" |
-    sed 's/^\[ *\([0-9.]*\)\].*/\1/' || true)
   if [[ -n $first ]]; then
-    awk -v first="$first" -v launched="$launched" 'BEGIN {
-      l = (launched / 1000000) % 10000000000; l = l - int(l / 10000000) * 10000000
-      d = first - l; if (d < 0) d += 10000000; printf "first_commit_ms %.1f ", d }'
+    printf 'first_attach_ms %d.%03d ' $((first / 1000)) $((first % 1000))
   else
-    printf 'first_commit_ms - '
+    printf 'first_attach_ms - '
   fi
   echo "threads_menu $threads gl_libraries ${gl:-none}"
 }
