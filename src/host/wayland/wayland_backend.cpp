@@ -297,6 +297,7 @@ void WaylandBackend::ToggleFullscreen() {
 
 void WaylandBackend::QueueEvent(const InputEvent& e) {
   pending_.Push(e);
+  playerEvent_ = true;
 }
 
 // The connection is read only while the events it could bring fit.
@@ -374,18 +375,22 @@ void WaylandBackend::RepeatDueKeys(uint64_t now) {
   repeatAt_ = std::max(repeatAt_ + period, now + period / 2);
 }
 
+// Whether the player did anything: the compositor's answers to the game's
+// own pictures (a frame shown, a buffer released) do not count, so that a
+// clock ticking on screen lets the waits grow as they do on X11.
 bool WaylandBackend::ReadConnection(int timeoutMs) {
-  bool arrived = false;
+  bool dispatched = false;
+  playerEvent_ = false;
   while (wl_display_prepare_read(display_) != 0) {
     const int n = wl_display_dispatch_pending(display_);
     if (n < 0) PowerOff();
-    arrived = arrived || n > 0;
+    dispatched = dispatched || n > 0;
   }
   if (wl_display_flush(display_) < 0 && errno != EAGAIN) {
     wl_display_cancel_read(display_);
     PowerOff();
   }
-  if (arrived) timeoutMs = 0;
+  if (dispatched) timeoutMs = 0;
   pollfd p{wl_display_get_fd(display_), POLLIN, 0};
   if (poll(&p, 1, timeoutMs) > 0) {
     if (wl_display_read_events(display_) < 0) PowerOff();
@@ -395,7 +400,7 @@ bool WaylandBackend::ReadConnection(int timeoutMs) {
   const int n = wl_display_dispatch_pending(display_);
   // The compositor went away or cut the connection: as the close button.
   if (n < 0 || wl_display_get_error(display_) != 0) PowerOff();
-  return arrived || n > 0;
+  return playerEvent_;
 }
 
 bool WaylandBackend::TakeEvents(InputQueue& queue) {

@@ -164,6 +164,9 @@ class WaylandBackend final : public Backend {
   uint32_t repeatKey_ = 0;
   uint64_t repeatAt_ = 0;  // 0 when no key repeats
   uint64_t lastRead_ = 0;
+  // The last read brought input, a key press that typed nothing, or a
+  // change of the window (not the compositor's answers to a picture).
+  bool playerEvent_ = false;
   BeepSound beep_;
 };
 

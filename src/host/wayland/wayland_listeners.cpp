@@ -197,6 +197,7 @@ struct ListenerBodies {
 
   static void KeyEvent(void* data, wl_keyboard*, uint32_t, uint32_t, uint32_t key, uint32_t state) {
     WaylandBackend& w = Of(data);
+    w.playerEvent_ = true;
     if (state != WL_KEYBOARD_KEY_STATE_PRESSED) {
       w.keys_.Release(key);
       if (key == w.repeatKey_) w.repeatAt_ = 0;
@@ -228,6 +229,7 @@ struct ListenerBodies {
   static void FrameConfigure(libdecor_frame* frame, libdecor_configuration* configuration,
                              void* data) {
     WaylandBackend& w = Of(data);
+    w.playerEvent_ = true;
     int width = 0;
     int height = 0;
     if (!libdecor_configuration_get_content_size(configuration, frame, &width, &height)) {
