@@ -4,9 +4,10 @@
 #   wayland_test.sh BUILD_DIR
 # The game's own Wayland window: the menu's pixels on the compositor's
 # output at scale 1 and 2, the same as the X11 window's pixel for pixel; no
-# graphics driver in the process; keys and clicks reach the game; the close
-# button, and a compositor that goes away, end it with exit code 0; with
-# DISPLAY set too (a session with XWayland) the window is still a Wayland one.
+# graphics driver in the process; keys (Alt+Enter's full screen too) and
+# clicks reach the game; the close button, and a compositor that goes away,
+# end it with exit code 0; with DISPLAY set too (a session with XWayland) the
+# window is still a Wayland one.
 source "$(dirname "$0")/../support/window_session.sh"
 build="$(cd "$1" && pwd)"
 command -v weston >/dev/null || skip "weston is not installed"
@@ -27,21 +28,22 @@ start_on_wayland() {
     "$build/game-en") >"$work/game.log" 2>&1 &
   game_pid=$!
 }
-# Waits until the whole menu shows at its scale; sets left, top, right and
+# Waits until the whole menu shows WIDTH x HEIGHT; sets left, top, right and
 # bottom to where the picture is on the screen.
-wait_for_menu() {
+wait_for_picture() {
   local count _
   for _ in $(seq 100); do
     read -r count left top right bottom < <(screen_colour "$menu_blue")
-    if [ "$count" -gt $((100000 * scale * scale)) ] && [ $((right - left + 1)) -eq $((640 * scale)) ] &&
-      [ $((bottom - top + 1)) -eq $((480 * scale)) ]; then
+    if [ "$count" -gt $(($1 * $2 / 3)) ] && [ $((right - left + 1)) -eq "$1" ] &&
+      [ $((bottom - top + 1)) -eq "$2" ]; then
       return 0
     fi
     sleep 0.2
   done
   cat "$work/game.log" >&2
-  fail "no menu on the screen ($count blue pixels, $left,$top to $right,$bottom)"
+  fail "no $1 x $2 menu on the screen ($count blue pixels, $left,$top to $right,$bottom)"
 }
+wait_for_menu() { wait_for_picture $((640 * scale)) $((480 * scale)); }
 # Waits until the screen shows at least $2 pixels of colour $1.
 wait_for_colour() {
   local count _
@@ -85,6 +87,13 @@ check_no_graphics_driver "$game_pid"
 xdotool key b
 wait_for_colour "$title_cyan" $((1000 * scale * scale))
 xdotool key Escape
+wait_for_menu
+# Alt+Enter: full screen, the 4:3 picture as large as the 1600 x 1240 output
+# lets it be, between black bars; again: the window as it was.
+xdotool key alt+Return
+wait_for_picture 1600 1200
+[ "$top" = 20 ] || fail "full screen: the picture starts at row $top, not 20"
+xdotool key alt+Return
 wait_for_menu
 capture_menu "$work/wayland-1.rgb"
 # A click on the Exit line ends the game with exit code 0. The game's drawn

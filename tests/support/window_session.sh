@@ -2,6 +2,10 @@
 # it, waiting for windows, and clean-up of everything they started.
 set -euo pipefail
 export LC_ALL=C.UTF-8
+# The game opens its window on Wayland wherever WAYLAND_DISPLAY is set: the
+# tests' windows go to their own X server (or their own weston), never to the
+# desktop the tests were started from.
+unset WAYLAND_DISPLAY
 work="$(mktemp -d)"
 started_pids=()
 cleanup() {
