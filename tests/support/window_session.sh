@@ -29,14 +29,15 @@ start_xvfb() {
 
 # Starts weston's X11 backend in the Xvfb as one window of WIDTHxHEIGHT at
 # the screen's top left (an output of that size in its own units, at SCALE
-# screen pixels each when a third argument names one), and sets
-# WAYLAND_SOCKET_NAME to its socket's name.
+# screen pixels each when a third argument names one; with the shell that
+# WESTON_SHELL names, such as kiosk-shell.so), and sets WAYLAND_SOCKET_NAME
+# to its socket's name.
 start_weston() {
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
   WAYLAND_SOCKET_NAME="wayland-test-$$"
   weston --backend=x11-backend.so --socket="$WAYLAND_SOCKET_NAME" --width="$1" --height="$2" \
-    ${3:+--scale="$3"} --idle-time=0 --no-config >"$work/weston.log" 2>&1 &
+    ${3:+--scale="$3"} ${WESTON_SHELL:+--shell="$WESTON_SHELL"} --idle-time=0 --no-config >"$work/weston.log" 2>&1 &
   weston_pid=$!
   started_pids+=($weston_pid)
   local _
