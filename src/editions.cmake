@@ -9,8 +9,8 @@ if(GAME_SDL)
     list(GET edition_commands ${at} command)
     add_executable(game-${edition} ${PROJECT_SOURCE_DIR}/src/app/main.cpp)
     target_compile_definitions(game-${edition} PRIVATE GAME_COMMAND="${command}")
-    target_link_libraries(game-${edition} PRIVATE shell game screen store records machine_services
-                          platform_graphics platform_sdl host_wayland lang_${edition} game_warnings)
+    target_link_libraries(game-${edition} PRIVATE shell game screen store records pc_services host_os
+                          bgi host_sdl host_wayland lang_${edition} game_warnings)
     add_dependencies(game-${edition} image_files)
   endforeach()
 endif()

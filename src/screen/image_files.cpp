@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-#include "machine/game_files.h"
+#include "pc/services/game_files.h"
 
 ImageBlock TileImages[15];
 ImageBlock DigitImages[12];

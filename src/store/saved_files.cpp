@@ -10,8 +10,8 @@
 #include <cstring>
 #include <iterator>
 
-#include "machine/game_files.h"
-#include "platform/power_switch.h"
+#include "pc/power_switch.h"
+#include "pc/services/game_files.h"
 #include "records/colour_table.h"
 #include "records/game_settings.h"
 #include "store/record_bytes.h"

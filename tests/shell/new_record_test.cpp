@@ -4,15 +4,16 @@
 #include <cstdio>
 #include <string>
 
+#include "bgi/graphics.h"
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/game_driver.h"
+#include "game/new_game.h"
 #include "lang/edition_select.h"
 #include "lang/message_id.h"
-#include "machine/keyboard.h"
-#include "machine/mouse.h"
-#include "platform/bell.h"
-#include "platform/graphics/graphics.h"
+#include "pc/bell.h"
+#include "pc/services/keyboard.h"
+#include "pc/services/mouse.h"
 #include "records/game_settings.h"
 #include "screen/playing_field.h"
 #include "screen_test.h"
@@ -59,6 +60,7 @@ class NewRecordTest : public ScreenTest {
     graphics::InitGraph(graphics::kVgaDriver, graphics::kVgaLo, "");
     const LevelRow& c = LevelTable[kLevelC - 1];
     GameSettings = BoardSettings{c.width, c.height, kLevelC, c.mines, 1};
+    ResetForNewGame();
     NewGameScreen();
     MouseHide();
     if (forViewing) return;
@@ -104,8 +106,6 @@ TEST_F(NewRecordTest, FirstRecordCreatesTheFileWithNineDefaultsAndTheNewEntry) {
   EXPECT_EQ(Pixel(FieldLeft - 1, FieldTop - 1), field[(FieldTop - 1) * 640 + FieldLeft - 1]);
 }
 
-// Only a time below the stored one is a record; otherwise nothing is shown,
-// read or written, and the function returns at once.
 // A whole game of level J won by clicks: the first click places the mines;
 // a first run finds where they went, a second run, the same up to that click,
 // goes on to click every safe cell and then types the winner's name.
@@ -164,6 +164,8 @@ TEST_F(NewRecordTest, WinningARankedGameRecordsItsTime) {
   }
 }
 
+// Only a time below the stored one is a record; otherwise nothing is shown,
+// read or written, and the function returns at once.
 TEST_F(NewRecordTest, OnlyAFasterTimeIsARecord) {
   const struct {
     bool withFile;

@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
+#include "bgi/graphics.h"
+#include "host/scripted/scripted_backend.h"
 #include "lang/edition_select.h"
-#include "platform/graphics/graphics.h"
-#include "platform/scripted/scripted_backend.h"
 #include "records/colour_table.h"
 #include "records/game_settings.h"
 #include "shell/start_up.h"

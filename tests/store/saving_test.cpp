@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "platform/power_switch.h"
+#include "pc/power_switch.h"
 #include "records/colour_table.h"
 #include "records/game_settings.h"
 #include "scratch_directory.h"

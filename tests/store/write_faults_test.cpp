@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "machine/game_files.h"
+#include "pc/services/game_files.h"
 #include "records/colour_table.h"
 #include "records/game_settings.h"
 #include "records/record_table.h"
@@ -95,8 +95,8 @@ TEST_F(WriteFaults, ASavedFileThatIsALinkIsReplacedNotWrittenThrough) {
   EXPECT_EQ(NamesIn("."), (std::set<std::string>{"elsewhere", "NIVELL", "COLORS", "ALTES"}));
 }
 
-// Where the old game created the file a link pointed to, the link itself
-// gives way to the new table.
+// A link that points nowhere is not followed: the game writes no file at the
+// link's target; the link itself gives way to the new table.
 TEST_F(WriteFaults, ALinkToNowhereGivesWayToTheNewTable) {
   ASSERT_EQ(symlink("elsewhere/ALTES", "ALTES"), 0);
   ASSERT_TRUE(StoreRecordOfCy());

@@ -2,7 +2,7 @@
 // folder that code outside it includes.
 #pragma once
 
-#include "platform/backend.h"
+#include "pc/backend.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/picture_scaler.h"
+#include "host/player/picture_scaler.h"
 
 struct wl_buffer;
 struct wl_shm;

@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "host/os/os_clock.h"
+#include "host/os/os_terminal.h"
+#include "host/sdl/host_services.h"
 #include "host/wayland/wayland_listeners.h"
-#include "platform/cp437.h"
-#include "platform/power_switch.h"
-#include "platform/sdl/host_services.h"
+#include "pc/cp437.h"
+#include "pc/power_switch.h"
 #include "viewporter-client-protocol.h"
 
 namespace platform {
@@ -184,23 +186,20 @@ void WaylandBackend::CloseScreen() {
   if (display_) wl_display_flush(display_);
 }
 
-void WaylandBackend::Present(const ComposedFrame& frame) {
-  if (!surface_ || !frame.rgb || frame.width <= 0 || frame.height <= 0) return;
-  const ChangedRows changed = TakeFrame(shown_, frame);
-  if (changed.whole) {
-    wholePending_ = true;
-    buffers_.ForgetDrawings();
-  } else if (changed.first >= 0) {
-    buffers_.MarkStale(changed.first, changed.last);
-    if (damageFirst_ > damageLast_) {
-      damageFirst_ = changed.first;
-      damageLast_ = changed.last;
-    } else {
-      damageFirst_ = std::min(damageFirst_, changed.first);
-      damageLast_ = std::max(damageLast_, changed.last);
-    }
+void WaylandBackend::ShowWholeFrame() {
+  wholePending_ = true;
+  buffers_.ForgetDrawings();
+  ShowPending();
+}
+
+void WaylandBackend::ShowFrameRows(int first, int last) {
+  buffers_.MarkStale(first, last);
+  if (damageFirst_ > damageLast_) {
+    damageFirst_ = first;
+    damageLast_ = last;
   } else {
-    return;
+    damageFirst_ = std::min(damageFirst_, first);
+    damageLast_ = std::max(damageLast_, last);
   }
   ShowPending();
 }
@@ -448,23 +447,15 @@ bool WaylandBackend::WaitEvents(InputQueue& queue, uint64_t deadlineNanos) {
 }
 
 uint64_t WaylandBackend::NowNanos() {
-  return HostNowNanos();
-}
-
-TimeOfDay WaylandBackend::LocalTime() {
-  return HostLocalTime();
+  return os::MonotonicNanos();
 }
 
 void WaylandBackend::SleepUntil(uint64_t deadlineNanos) {
-  HostSleepUntil(deadlineNanos);
+  os::SleepUntilMonotonic(deadlineNanos);
 }
 
 void WaylandBackend::WriteStdout(const char* utf8, size_t size) {
   HostWriteStdout(utf8, size);
-}
-
-bool WaylandBackend::CanAllocate(size_t bytes) {
-  return HostCanAllocate(bytes);
 }
 
 bool WaylandBackend::InstalledPicturesFolder(char* path, size_t size) {
@@ -476,7 +467,7 @@ bool WaylandBackend::PlayerFilesFolder(char* path, size_t size) {
 }
 
 bool WaylandBackend::StdoutIsTerminal() {
-  return HostStdoutIsTerminal();
+  return os::StandardOutputIsTerminal();
 }
 
 void WaylandBackend::ShowFatalMessage(const char* utf8Title, const char* utf8Text) {

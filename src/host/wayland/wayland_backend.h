@@ -17,13 +17,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/player/picture_scaler.h"
+#include "host/player/player_backend.h"
+#include "host/player/window_geometry.h"
+#include "host/sdl/beep_sound.h"
 #include "host/wayland/shm_buffers.h"
 #include "host/wayland/xkb_keys.h"
-#include "platform/backend.h"
-#include "platform/picture_scaler.h"
-#include "platform/sdl/beep_sound.h"
-#include "platform/shown_frame.h"
-#include "platform/window_geometry.h"
+#include "pc/backend.h"
 
 struct wl_display;
 struct wl_registry;
@@ -48,7 +48,7 @@ namespace platform {
 struct WaylandListeners;
 struct ListenerBodies;
 
-class WaylandBackend final : public Backend {
+class WaylandBackend final : public PlayerBackend {
  public:
   // The application id the desktop entry names (its file's name).
   explicit WaylandBackend(const char* appId);
@@ -64,15 +64,12 @@ class WaylandBackend final : public Backend {
   bool HasPointer() override { return CanOpenDisplay(); }
   void OpenScreen(const char* title) override;
   void CloseScreen() override;
-  void Present(const ComposedFrame& frame) override;
   uint64_t NowNanos() override;
-  TimeOfDay LocalTime() override;
   bool PollEvents(InputQueue& queue) override;
   bool WaitEvents(InputQueue& queue, uint64_t deadlineNanos) override;
   void SleepUntil(uint64_t deadlineNanos) override;
   void WriteStdout(const char* utf8, size_t size) override;
   void Beep() override { beep_.Ring(NowNanos()); }
-  bool CanAllocate(size_t bytes) override;
   bool InstalledPicturesFolder(char* path, size_t size) override;
   bool PlayerFilesFolder(char* path, size_t size) override;
   void ShowFatalMessage(const char* utf8Title, const char* utf8Text) override;
@@ -82,6 +79,10 @@ class WaylandBackend final : public Backend {
  private:
   friend struct WaylandListeners;
   friend struct ListenerBodies;
+
+  bool ScreenShown() const override { return surface_ != nullptr; }
+  void ShowWholeFrame() override;
+  void ShowFrameRows(int first, int last) override;
 
   struct Output {
     wl_output* output = nullptr;
@@ -143,7 +144,6 @@ class WaylandBackend final : public Backend {
   int bufferScale_ = 1;
   ShmBuffers buffers_;
   PictureScaler scaler_;
-  ShownFrame shown_;
   bool wholePending_ = false;  // the next commit shows the whole picture anew
   int damageFirst_ = 1;        // source rows the next commit changes; none when first > last
   int damageLast_ = 0;

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/power_switch.h"
+#include "pc/power_switch.h"
 #include "viewporter-client-protocol.h"
 
 namespace platform {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/sdl/sdl_input.h"
+#include "host/sdl/sdl_input.h"
 
 struct xkb_context;
 struct xkb_keymap;
