@@ -69,8 +69,10 @@ void WaitForKeyOrButton() {
   }
 }
 
+// The name is typed into an entry of its own: the table the box shows is the
+// one stored, merged with what other games stored while the name was typed.
 void EnterNewRecord(BestTimesFile& file, RecordTable& table, int level) {
-  BestTime& entry = table.entries[level - 1];
+  BestTime entry = {};
   std::vector<uint8_t> covered(
       graphics::ImageSize(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom));
   graphics::GetImage(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom, covered);
@@ -79,7 +81,7 @@ void EnterNewRecord(BestTimesFile& file, RecordTable& table, int level) {
   LineEntry(entry.name, kNameCapacity, kNameWidthLimit, kNameCapacity);
   entry.time = ElapsedSeconds;
   ComplementName(entry.name);
-  StoreBestTimes(file, table);
+  StoreBestTime(file, level, entry, table);
   DrawRecordTable(table);
   WaitForKeyOrButton();
   graphics::PutImage(kSavedLeft, kSavedTop, covered, graphics::kCopyPut);

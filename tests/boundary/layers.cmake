@@ -56,17 +56,7 @@ set(private_folders bgi_internal:bgi pc_testing:pc)
 # "<file under src> -> <header>". Each must still be there: one that is gone
 # is an offence too, so the list only shrinks.
 # (A run may give its own list as -DEXCEPTIONS=..., as the fixture does.)
-set(listed_exceptions
-  "pc/services/game_files.cpp -> fcntl.h"
-  "pc/services/game_files.cpp -> sys/stat.h"
-  "pc/services/game_files.cpp -> unistd.h"
-  "screen/image_files.cpp -> fcntl.h"
-  "screen/image_files.cpp -> sys/stat.h"
-  "screen/image_files.cpp -> unistd.h"
-  "store/saved_files.cpp -> fcntl.h"
-  "store/saved_files.cpp -> sys/stat.h"
-  "store/saved_files.cpp -> unistd.h"
-)
+set(listed_exceptions "")
 if(DEFINED EXCEPTIONS)
   set(exceptions "${EXCEPTIONS}")
 else()
@@ -74,7 +64,7 @@ else()
 endif()
 
 set(project_folders "app|shell|game|screen|store|lang|records|pc|bgi|host")
-set(os_header_pattern "^(unistd\\.h|fcntl\\.h|sys/|termios\\.h|signal\\.h|poll\\.h)")
+set(os_header_pattern "^(unistd\\.h|fcntl\\.h|sys/|termios\\.h|signal\\.h|poll\\.h|pwd\\.h|dirent\\.h)")
 set(desktop_header_pattern "^(SDL2?/|SDL[_a-z0-9]*\\.h|X11/|wayland-|xkbcommon/|libdecor)")
 set(web_header_pattern "^emscripten")
 set(desktop_library_pattern "(^|[^a-z])(sdl2?|x11|xlib|wayland|xkbcommon|decor)([^a-z]|$)")

@@ -1,20 +1,24 @@
 // Where the game's files are and how they are opened. The pictures' folder
 // and the saved files' folder are decided once at start-up: both are the
 // current directory for a game folder (one that holds the three picture
-// files), otherwise the installed pictures and the player's own folder.
+// files), otherwise the installed pictures and the player's own folder. With
+// no player's folder the saved files are kept nowhere: they read as missing
+// and are never written, as in a folder that cannot be written.
 #pragma once
 
 #include <cstddef>
 
-// A folder path ending in '/', or empty for the current directory.
-constexpr size_t kFolderCapacity = 4096;
-// Room for the longest file name the game makes in a folder, with its zero.
-constexpr size_t kFileNameRoom = 32;
-constexpr size_t kPathCapacity = kFolderCapacity + kFileNameRoom;
+#include "host/os/os_files.h"
+
+using os::kFileNameRoom;
+using os::kFolderCapacity;
+using os::kPathCapacity;
+using os::PathInFolder;
 
 struct FileFolders {
   char pictures[kFolderCapacity];
   char saved[kFolderCapacity];
+  bool savedNowhere;  // no player's folder could be named
 };
 extern FileFolders Folders;
 
@@ -22,18 +26,15 @@ extern FileFolders Folders;
 void ResetFileFolders();
 // The current directory when it holds the pictures; else the installed
 // pictures' folder when it does, with the player's folder for the saved
-// files (the current directory when there is none); else the current
-// directory, where the pictures are then missing.
+// files (nowhere when there is none); else the current directory, where the
+// pictures are then missing.
 void DecideFileFolders(bool (*holdsPictures)(const char* folder));
 
-// folder + name; name is at most kFileNameRoom - 1 characters.
-void PathInFolder(const char* folder, const char* name, char (&path)[kPathCapacity]);
-
-// Opens a regular file (open flags, without waiting on a FIFO or a device)
-// and returns its descriptor, or -1 when it cannot be opened or is no regular
-// file.
-int OpenRegularFile(const char* path, int flags, unsigned mode = 0);
-
-// Reads exactly size bytes (going on after an interrupted read); false at an
-// end of file or error before that.
-bool ReadWhole(int fd, void* bytes, size_t size);
+// An open picture or saved file.
+using GameFile = os::File;
+// Opens a picture, through a link if it is one; false when there is no
+// regular file at the path.
+bool OpenPicture(const char* path, GameFile& file);
+using os::Close;
+using os::IsRegularFile;
+using os::ReadWhole;
