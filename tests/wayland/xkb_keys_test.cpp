@@ -100,6 +100,12 @@ TEST(XkbKeys, KeyPressesTypeWhatTheSdlWindowTypes) {
       {"fr", {}, "", "", KEY_Q, {'a'}},               // the French layout's A sits there
       {"de", {}, "", "", KEY_SEMICOLON, {148}},       // ö
       {"de", {KEY_RIGHTALT}, "Mod5", "", KEY_E, {}},  // €: not in the code page
+      // A dead key types nothing; the letter after it, the two together.
+      {"es", {}, "", "", KEY_APOSTROPHE, {}},          // the dead acute
+      {"es", {KEY_APOSTROPHE}, "", "", KEY_E, {130}},  // é
+      {"es", {KEY_APOSTROPHE}, "", "", KEY_A, {160}},  // á
+      // A sequence with no character ends in nothing, and the next key types.
+      {"es", {KEY_APOSTROPHE, KEY_Z}, "", "", KEY_E, {'e'}},
   };
   for (const KeyCase& c : cases) {
     Layout layout(c.layout);

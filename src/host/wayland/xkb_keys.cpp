@@ -3,7 +3,11 @@
 #include <linux/input-event-codes.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <xkbcommon/xkbcommon-compose.h>
 #include <xkbcommon/xkbcommon.h>
+
+#include <cstdlib>
+#include <initializer_list>
 
 namespace platform {
 namespace {
@@ -34,6 +38,15 @@ constexpr KeyName kSymbols[] = {
     {XKB_KEY_Next, SDLK_PAGEDOWN},    {XKB_KEY_Insert, SDLK_INSERT},
     {XKB_KEY_Delete, SDLK_DELETE},
 };
+
+// The locale whose compose sequences apply, as the C library would pick it.
+const char* ComposeLocale() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && value[0] != '\0') return value;
+  }
+  return "C";
+}
 
 }  // namespace
 
@@ -70,9 +83,16 @@ KeyStrokes StrokesFor(const SdlKeyPress& press, const char* utf8Text, bool repea
   return strokes;
 }
 
-XkbKeyboard::XkbKeyboard() : context_(xkb_context_new(XKB_CONTEXT_NO_FLAGS)) {}
+XkbKeyboard::XkbKeyboard() : context_(xkb_context_new(XKB_CONTEXT_NO_FLAGS)) {
+  if (!context_) return;
+  composeTable_ =
+      xkb_compose_table_new_from_locale(context_, ComposeLocale(), XKB_COMPOSE_COMPILE_NO_FLAGS);
+  if (composeTable_) compose_ = xkb_compose_state_new(composeTable_, XKB_COMPOSE_STATE_NO_FLAGS);
+}
 
 XkbKeyboard::~XkbKeyboard() {
+  xkb_compose_state_unref(compose_);
+  xkb_compose_table_unref(composeTable_);
   xkb_state_unref(state_);
   xkb_keymap_unref(keymap_);
   xkb_context_unref(context_);
@@ -124,8 +144,28 @@ KeyStrokes XkbKeyboard::Press(uint32_t evdevKey, bool repeat, uint8_t* codes, in
   const uint32_t keysym = xkb_state_key_get_one_sym(state_, code);
   char text[kTextBytes] = {};
   xkb_state_key_get_utf8(state_, code, text, sizeof text);
+  if (!ComposedText(keysym, repeat, text, sizeof text)) return KeyStrokes{};
   const SdlKeyPress press{SdlKeyFor(evdevKey, keysym), Modifiers()};
   return StrokesFor(press, text, repeat, codes, capacity);
+}
+
+bool XkbKeyboard::ComposedText(uint32_t keysym, bool repeat, char* text, int size) {
+  if (!compose_ || repeat) return true;
+  if (xkb_compose_state_feed(compose_, keysym) == XKB_COMPOSE_FEED_IGNORED) return true;
+  switch (xkb_compose_state_get_status(compose_)) {
+    case XKB_COMPOSE_COMPOSING:
+      return false;
+    case XKB_COMPOSE_COMPOSED:
+      xkb_compose_state_get_utf8(compose_, text, static_cast<size_t>(size));
+      xkb_compose_state_reset(compose_);
+      return true;
+    case XKB_COMPOSE_CANCELLED:
+      xkb_compose_state_reset(compose_);
+      return false;
+    case XKB_COMPOSE_NOTHING:
+    default:
+      return true;
+  }
 }
 
 void XkbKeyboard::Release(uint32_t evdevKey) {
@@ -135,6 +175,7 @@ void XkbKeyboard::Release(uint32_t evdevKey) {
 
 void XkbKeyboard::ReleaseAll() {
   leftAlt_ = rightAlt_ = false;
+  if (compose_) xkb_compose_state_reset(compose_);
 }
 
 bool XkbKeyboard::Repeats(uint32_t evdevKey) const {

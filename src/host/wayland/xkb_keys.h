@@ -1,6 +1,7 @@
 // The Wayland keyboard through xkbcommon, turned into the keystrokes the
 // SDL window gives (the same code page 437 rules, through TranslateKeyDown
-// and TextKeystrokes), and the key repeat the client runs itself.
+// and TextKeystrokes), with the locale's dead keys and compose sequences
+// (a dead acute, then e, types é).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,8 @@
 struct xkb_context;
 struct xkb_keymap;
 struct xkb_state;
+struct xkb_compose_table;
+struct xkb_compose_state;
 
 namespace platform {
 
@@ -42,7 +45,8 @@ class XkbKeyboard {
 
   bool TakeKeymap(int fd, uint32_t size);  // closes fd
   void TakeModifiers(uint32_t depressed, uint32_t latched, uint32_t locked, uint32_t group);
-  // A key went down or up (evdev code); returns what a press types.
+  // A key went down or up (evdev code); returns what a press types (nothing
+  // for a dead key, the composed character at the end of its sequence).
   KeyStrokes Press(uint32_t evdevKey, bool repeat, uint8_t* codes, int capacity);
   void Release(uint32_t evdevKey);
   void ReleaseAll();
@@ -51,10 +55,15 @@ class XkbKeyboard {
 
  private:
   uint16_t Modifiers() const;
+  // What a key types once the compose sequence, if any, has seen it; false
+  // when it types nothing (a sequence begun, or one that failed).
+  bool ComposedText(uint32_t keysym, bool repeat, char* text, int size);
 
   xkb_context* context_ = nullptr;
   xkb_keymap* keymap_ = nullptr;
   xkb_state* state_ = nullptr;
+  xkb_compose_table* composeTable_ = nullptr;  // nullptr: the locale has none
+  xkb_compose_state* compose_ = nullptr;
   bool leftAlt_ = false;
   bool rightAlt_ = false;
 };
