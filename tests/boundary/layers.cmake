@@ -4,19 +4,21 @@
 #   app -> shell -> game -> screen -> pc/services -> pc -> host/os
 #   store and lang beside them, records at the bottom;
 #   bgi (the graphics library) on pc;
-#   host/player, host/scripted, host/sdl and host/web on pc and host/os.
+#   host/player, host/scripted, host/sdl and host/web on pc and host/os;
+#   host/wayland on them and on host/sdl (the keystroke rules, the bell).
 #
 # Besides the table below:
 # - an include is checked whatever its form ("..." or <...>) when it names a
 #   folder of src/, and a relative one ("../x.h") is refused outright;
 # - the operating system's headers (<unistd.h>, <fcntl.h>, <sys/...>,
 #   <termios.h>, <signal.h>, <poll.h>) only under host/; the desktop's (SDL,
-#   X11, Wayland, xkbcommon) only in host/sdl; emscripten's only in host/web;
+#   X11, Wayland, xkbcommon, libdecor) only in host/sdl and host/wayland;
+#   emscripten's only in host/web;
 # - of the graphics library only bgi/graphics.h is for its clients, and
 #   pc/testing holds hooks for tests alone;
 # - a library under src/ links only libraries of the folders its folder may
 #   reach; SDL, X11 and Wayland (however named: imported target, pkg-config,
-#   -l flag) only from host/sdl, libpng only from host/scripted; and a library
+#   -l flag) only from host/sdl and host/wayland, libpng only from host/scripted; and a library
 #   outside src/ (tests, tools) links neither the desktop nor the players'
 #   backends.
 #
@@ -25,10 +27,10 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-# What each folder may include besides itself. "sdl_factory" and
-# "web_factory" are the one header of host/sdl and of host/web that an entry
-# point may include.
-set(allowed_app shell pc pc_services host_os sdl_factory web_factory)
+# What each folder may include besides itself. "sdl_factory",
+# "web_factory" and "wayland_factory" are the one header of host/sdl, of
+# host/web and of host/wayland that an entry point may include.
+set(allowed_app shell pc pc_services host_os sdl_factory web_factory wayland_factory)
 set(allowed_shell game screen store lang pc_services pc bgi records)
 set(allowed_game screen lang pc_services pc bgi records)
 set(allowed_screen pc_services pc bgi records)
@@ -44,6 +46,7 @@ set(allowed_host_player pc host_os)
 set(allowed_host_scripted pc)
 set(allowed_host_sdl pc host_player host_os)
 set(allowed_host_web pc host_player host_os)
+set(allowed_host_wayland pc host_player host_os host_sdl)
 # Folders whose headers only the folder itself reaches (the graphics
 # library's internals, the models' hooks for tests), as
 # "<folder>:<the folder that owns them>".
@@ -62,9 +65,9 @@ endif()
 
 set(project_folders "app|shell|game|screen|store|lang|records|pc|bgi|host")
 set(os_header_pattern "^(unistd\\.h|fcntl\\.h|sys/|termios\\.h|signal\\.h|poll\\.h|pwd\\.h|dirent\\.h)")
-set(desktop_header_pattern "^(SDL2?/|SDL[_a-z0-9]*\\.h|X11/|wayland-|xkbcommon/)")
+set(desktop_header_pattern "^(SDL2?/|SDL[_a-z0-9]*\\.h|X11/|wayland-|xkbcommon/|libdecor)")
 set(web_header_pattern "^emscripten")
-set(desktop_library_pattern "(^|[^a-z])(sdl2?|x11|xlib|wayland|xkbcommon)([^a-z]|$)")
+set(desktop_library_pattern "(^|[^a-z])(sdl2?|x11|xlib|wayland|xkbcommon|decor)([^a-z]|$)")
 set(png_library_pattern "(^|[^a-z])png([^a-z]|$)")
 
 # The folder a path under src/ belongs to, as a variable-name suffix.
@@ -73,11 +76,13 @@ function(folder_of path out)
     set(folder sdl_factory)
   elseif(path STREQUAL "host/web/make_web_backend.h")
     set(folder web_factory)
+  elseif(path STREQUAL "host/wayland/make_wayland_backend.h")
+    set(folder wayland_factory)
   elseif(path MATCHES "^pc/(services|testing)/")
     set(folder pc_${CMAKE_MATCH_1})
   elseif(path MATCHES "^bgi/" AND NOT path STREQUAL "bgi/graphics.h" AND path MATCHES "\\.h$")
     set(folder bgi_internal)
-  elseif(path MATCHES "^host/(os|player|scripted|sdl|web)/")
+  elseif(path MATCHES "^host/(os|player|scripted|sdl|web|wayland)/")
     set(folder host_${CMAKE_MATCH_1})
   elseif(path MATCHES "^([a-z_]+)/")
     set(folder ${CMAKE_MATCH_1})
@@ -90,7 +95,7 @@ endfunction()
 # The folder whose rules a source under it keeps.
 function(home_of path out)
   folder_of(${path} folder)
-  if(folder MATCHES "^(sdl|web)_factory$")
+  if(folder MATCHES "^(sdl|web|wayland)_factory$")
     set(folder host_${CMAKE_MATCH_1})
   elseif(folder STREQUAL "bgi_internal")
     set(folder bgi)
@@ -106,6 +111,8 @@ function(may_reach from to out)
   elseif(to STREQUAL "sdl_factory" AND from STREQUAL "host_sdl")
     set(ok TRUE)
   elseif(to STREQUAL "web_factory" AND from STREQUAL "host_web")
+    set(ok TRUE)
+  elseif(to STREQUAL "wayland_factory" AND from STREQUAL "host_wayland")
     set(ok TRUE)
   else()
     set(private FALSE)
@@ -155,8 +162,8 @@ foreach(source ${sources})
         list(APPEND offences "${source} includes ${target}: ${from} may not reach ${to}")
       endif()
     elseif(target MATCHES "${desktop_header_pattern}")
-      if(NOT from STREQUAL "host_sdl")
-        list(APPEND offences "${source} includes ${target}: only host/sdl may")
+      if(NOT from MATCHES "^host_(sdl|wayland)$")
+        list(APPEND offences "${source} includes ${target}: only host/sdl and host/wayland may")
       endif()
     elseif(target MATCHES "${web_header_pattern}")
       if(NOT from STREQUAL "host_web")
@@ -214,7 +221,7 @@ foreach(entry ${targets})
     elseif(DEFINED known_${library})
       set(to "${home_${library}}")
       if(outside_${name})
-        if(to MATCHES "^host_(sdl|web)$")
+        if(to MATCHES "^host_(sdl|web|wayland)$")
           list(APPEND offences "library ${name} links ${library}: only the programs may")
         endif()
       elseif(outside_${library})
@@ -228,8 +235,8 @@ foreach(entry ${targets})
         endif()
       endif()
     elseif(lowered MATCHES "${desktop_library_pattern}")
-      if(NOT from STREQUAL "host_sdl" OR outside_${name})
-        list(APPEND offences "library ${name} links ${library}: only host/sdl may")
+      if(NOT from MATCHES "^host_(sdl|wayland)$" OR outside_${name})
+        list(APPEND offences "library ${name} links ${library}: only host/sdl and host/wayland may")
       endif()
     elseif(lowered MATCHES "${png_library_pattern}")
       if(NOT outside_${name} AND NOT from STREQUAL "host_scripted")

@@ -29,6 +29,9 @@ write_source(host/player/player_backend.cpp "#include \"host/os/os_clock.h\"" "#
 write_source(host/sdl/sdl_backend.cpp "#include <SDL.h>" "#include <X11/Xlib.h>"
              "#include <wayland-client.h>" "#include <poll.h>" "#include \"host/player/player_backend.h\"")
 write_source(host/sdl/make_sdl_backend.cpp "#include \"host/sdl/make_sdl_backend.h\"")
+write_source(host/wayland/wayland_backend.cpp "#include <wayland-client.h>" "#include <libdecor.h>"
+             "#include <xkbcommon/xkbcommon.h>" "#include \"host/sdl/sdl_input.h\""
+             "#include \"host/player/player_backend.h\"")
 write_source(host/web/web_backend.cpp "#include <emscripten.h>" "#include \"host/player/player_backend.h\"")
 set(links
   "game_warnings|INTERFACE_LIBRARY||"
@@ -45,8 +48,9 @@ set(links
   "host_png|STATIC_LIBRARY|src/host/scripted|pc|PNG::PNG"
   "host_scripted|STATIC_LIBRARY|src/host/scripted|host_png"
   "host_sdl|STATIC_LIBRARY|src/host/sdl|host_player|$<LINK_ONLY:SDL2::SDL2>|$<LINK_ONLY:X11::X11>|$<LINK_ONLY:PkgConfig::WAYLAND_CLIENT>"
+  "host_wayland|STATIC_LIBRARY|src/host/wayland|host_player|$<LINK_ONLY:host_sdl>|$<LINK_ONLY:PkgConfig::WAYLAND>"
   "test_support|STATIC_LIBRARY|tests/support|host_scripted|shell|GTest::gtest"
-  "game-en|EXECUTABLE||shell|host_sdl|SDL2::SDL2"
+  "game-en|EXECUTABLE||shell|host_sdl|host_wayland|SDL2::SDL2"
 )
 set(exceptions "")
 

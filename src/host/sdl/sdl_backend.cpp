@@ -10,8 +10,8 @@
 #include <string>
 
 #include "host/os/os_clock.h"
-#include "host/os/os_files.h"
 #include "host/os/os_terminal.h"
+#include "host/sdl/host_services.h"
 #include "host/sdl/sdl_input.h"
 #include "pc/cp437.h"
 #include "pc/power_switch.h"
@@ -388,8 +388,7 @@ void SdlBackend::SleepUntil(uint64_t deadlineNanos) {
 }
 
 void SdlBackend::WriteStdout(const char* utf8, size_t size) {
-  std::fwrite(utf8, 1, size, stdout);
-  std::fflush(stdout);
+  HostWriteStdout(utf8, size);
 }
 
 bool SdlBackend::StdoutIsTerminal() {
@@ -402,15 +401,12 @@ void SdlBackend::Exit(int code) {
   std::exit(code);
 }
 
-// Installed where a distribution keeps a game's data, beside the programs'
-// folder as the install step lays it out.
 bool SdlBackend::InstalledPicturesFolder(char* path, size_t size) {
-  return os::InstalledDataFolder(GAME_DATA_FROM_BIN, path, size);
+  return HostInstalledPicturesFolder(path, size);
 }
 
-// Made when a file is first written there.
 bool SdlBackend::PlayerFilesFolder(char* path, size_t size) {
-  return os::PlayerDataFolder("zandovelix", path, size);
+  return HostPlayerFilesFolder(path, size);
 }
 
 }  // namespace platform
