@@ -41,22 +41,36 @@ bool IsRgb32(const SDL_PixelFormat* f) {
 // plain framebuffer is shared memory the server reads, with no renderer.
 // Wayland alone has no plain framebuffer in SDL, so there the window's pixels
 // go through one of SDL's renderers (a texture), or no window would show.
+// A driver that shows nothing a player can see (offscreen, dummy) is no
+// desktop either, even when the user names it; an empty name names none.
+bool ShowsNothing(const char* driver) {
+  return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
 bool StartDesktopVideo() {
-  if (!std::getenv("SDL_VIDEODRIVER")) {
+  const char* named = std::getenv("SDL_VIDEODRIVER");
+  if (!named || named[0] == '\0') {
     const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
     const bool x11 = std::getenv("DISPLAY") != nullptr;
     if (!wayland && !x11) return false;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11,wayland" : "wayland");
+    // Over an empty SDL_VIDEODRIVER, which SDL would read before a hint.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, x11 ? "x11,wayland" : "wayland",
+                            SDL_HINT_OVERRIDE);
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver && std::strcmp(driver, "x11") != 0) {
+  if (ShowsNothing(driver)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  if (std::strcmp(driver, "x11") != 0) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, kWaylandRenderer);
   }
   return true;
 }
 
-// The desktop icon's picture, so that the window shows what the launcher does.
+// The desktop icon's picture (with its transparent background), so that the
+// window shows what the launcher does.
 constexpr int kWindowIconSide = 64;
 constexpr uint32_t kWindowIcon[] = {
 #include "window_icon.inc"
@@ -66,7 +80,7 @@ static_assert(sizeof kWindowIcon == kWindowIconSide * kWindowIconSide * sizeof(u
 void SetWindowIcon(SDL_Window* window) {
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<uint32_t*>(kWindowIcon), kWindowIconSide, kWindowIconSide, 32, kWindowIconSide * 4,
-      SDL_PIXELFORMAT_XRGB8888);
+      SDL_PIXELFORMAT_ARGB8888);
   if (!icon) return;
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
@@ -375,12 +389,6 @@ void SdlBackend::SleepUntil(uint64_t deadlineNanos) {
 
 void SdlBackend::WriteStdout(const char* utf8, size_t size) {
   HostWriteStdout(utf8, size);
-}
-
-void SdlBackend::ShowFatalMessage(const char* utf8Title, const char* utf8Text) {
-  // Only where the window could have opened: the desktop is there.
-  if (video_ != VideoStart::kReady) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, utf8Title, utf8Text, nullptr);
 }
 
 bool SdlBackend::StdoutIsTerminal() {
