@@ -69,7 +69,28 @@ wait_exit() {
   kill "$1" 2>/dev/null || true
 }
 
-# Counts the root window's pixels of colour RRGGBB: count left top right bottom.
+# Counts the root window's pixels of colour RRGGBB, within the box LEFT TOP
+# RIGHT BOTTOM when given: count left top right bottom.
 screen_colour() {
-  xwd -root -silent | python3 "$(dirname "${BASH_SOURCE[0]}")/screen_colour.py" "$1"
+  xwd -root -silent | python3 "$(dirname "${BASH_SOURCE[0]}")/screen_colour.py" "$@"
+}
+
+# The same within the X window WINDOW, in the window's own coordinates:
+#   window_colour WINDOW RRGGBB [LEFT TOP RIGHT BOTTOM]
+window_colour() {
+  local window="$1"
+  shift
+  xwd -id "$window" -silent | python3 "$(dirname "${BASH_SOURCE[0]}")/screen_colour.py" "$@"
+}
+
+# wait_for SECONDS WHAT COMMAND...: runs COMMAND every tenth of a second until
+# it succeeds; fails with WHAT when it has not within SECONDS seconds.
+wait_for() {
+  local seconds="$1" what="$2"
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$what (waited $seconds s)"
+    sleep 0.1
+  done
 }
