@@ -100,6 +100,16 @@ export async function settle(page, quietMs = 400) {
   throw new Error('the canvas never came to rest');
 }
 
+// Presses a key, waits until the canvas shows that the game took it and
+// then until it has come to rest; fails when the canvas never changes.
+export async function pressAndSettle(page, key) {
+  const before = await page.evaluate(() => Module.page.presents);
+  await page.keyboard.press(key);
+  await page.waitForFunction((n) => Module.page.presents > n, before, { timeout: 20000 })
+    .catch(() => { throw new Error(`the key ${key} changed nothing on the canvas`); });
+  await settle(page);
+}
+
 const keyNames = { 8: 'Backspace', 9: 'Tab', 13: 'Enter', 27: 'Escape', 32: 'Space' };
 const buttonNames = ['left', 'right', 'middle'];
 
