@@ -56,6 +56,8 @@ export XDG_DATA_HOME="$work/data"
 export HOME="$work/home"
 mkdir -p "$HOME"
 
+has_icon() { xprop -id "$1" _NET_WM_ICON | grep -q "Icon (64 x 64)"; }
+
 # Each command opens its edition's window with the class its desktop entry
 # names; SIGTERM ends it with exit code 0.
 mkdir "$work/game-folder"
@@ -66,7 +68,8 @@ for command in "${!titles[@]}"; do
   window="$(wait_window "${titles[$command]}")" || fail "$command: no window titled ${titles[$command]}"
   xprop -id "$window" WM_CLASS | grep -q "\"$command\", \"$command\"" ||
     fail "$command: window class $(xprop -id "$window" WM_CLASS)"
-  xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "$command: no window icon"
+  # The icon is set just after the window shows.
+  wait_for 10 "$command: no window icon" has_icon "$window"
   kill -TERM "$pid"
   wait_exit "$pid" 10
   [ "$exit_code" = 0 ] || fail "$command: SIGTERM gave exit code $exit_code"
@@ -80,9 +83,7 @@ play_and_exit() {
   pid=$!
   window="$(wait_window Zandovelix)" || { cat "$work/out.txt" >&2; fail "started in $folder: no window"; }
   xdotool windowfocus --sync "$window" 2>/dev/null || true
-  sleep 0.5
-  xdotool key space
-  sleep 1
+  skip_title "$window"
   xdotool key e
   wait_exit "$pid" 10
   [ "$exit_code" = 0 ] || fail "started in $folder: E on the menu gave exit code $exit_code"
