@@ -136,14 +136,21 @@ click() {
 menu_whole() {
   local count _
   read -r count _ < <(window_colour "$1" 0000aa)
-  [ "$count" -gt 200000 ] || return 1
+  [ "${count:-0}" -gt 200000 ] || return 1
   read -r count _ < <(window_colour "$1" ffffff 100 408 310 455)
-  [ "$count" -gt 700 ]
+  [ "${count:-0}" -gt 700 ]
 }
-# skip_title WINDOW: ends the title with Space and waits for the whole menu.
+# The title in WINDOW: its letters on black.
+title_showing() {
+  local count _
+  read -r count _ < <(window_colour "$1" 000000)
+  [ "${count:-0}" -gt 200000 ]
+}
+# skip_title WINDOW [KEY]: ends the title with KEY (Space) and waits for the
+# whole menu.
 skip_title() {
-  xdotool key space
-  wait_for 20 "Space on the title: no whole menu" menu_whole "$1"
+  xdotool key "${2:-space}"
+  wait_for 20 "${2:-space} on the title: no whole menu" menu_whole "$1"
   window_settled "$1"
 }
 # Waits until the game has drawn its first picture in WINDOW (the title's
@@ -154,5 +161,5 @@ wait_drawn() {
 picture_drawn() {
   local count _
   read -r count _ < <(window_colour "$1" 0000aa)
-  [ "$count" -gt 0 ]
+  [ "${count:-0}" -gt 0 ]
 }
