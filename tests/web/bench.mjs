@@ -2,7 +2,7 @@
 // main-thread time while idle on the menu and in a game with the clock
 // running, a click to the changed canvas, the bytes one edition transfers
 // and the memory it holds.
-import { withSiteAndBrowser, openEdition, settle, pressAndSettle, waitForFrame } from './site.mjs';
+import { withSiteAndBrowser, openEdition, settle, pressAndSettle, skipTitle } from './site.mjs';
 
 
 // Main-thread busy time over `ms` of wall time, as a share.
@@ -33,13 +33,16 @@ await withSiteAndBrowser(async (browser, site) => {
   console.log(`page load to first picture: ${loads[2].toFixed(1)} ms (median of 5, best ${loads[0].toFixed(1)} ms)`);
   console.log(`transferred for one edition: ${(bytes / 1024).toFixed(1)} KiB`);
 
-  await page.keyboard.press('q');
-  await waitForFrame(page, 'en_menu.rgba');
+  await skipTitle(page);
   await settle(page);
   console.log(`main thread idle on the menu: ${(100 * await busyShare(page, cdp, 5000)).toFixed(3)}% of the wall time`);
 
   // A game on the level screen's first level.
-  for (const key of ['a', 'q', 'p']) await pressAndSettle(page, key);
+  await pressAndSettle(page, 's');
+  const levels = await page.evaluate(() => Module.page.presents);
+  await page.keyboard.press('a');  // level A, and the title again
+  await skipTitle(page, levels);
+  await pressAndSettle(page, 'p');
   // A press on a covered cell to the changed canvas, against the next
   // animation frame.
   await page.mouse.move(320, 240);  // a cell of the untouched board

@@ -5,7 +5,7 @@
 // same scaler. Then a game by pointer: a reveal, a flag and a chord, the
 // leave box refused and taken, and the end of the program from the menu.
 import { withSiteAndBrowser, openEdition, settle, playSteps, pressAndSettle, compareWithFrame,
-         canvasPixels, loadReference, waitForFrame, check } from './site.mjs';
+         canvasPixels, loadReference, skipTitle, check } from './site.mjs';
 
 const titleWords = { en: 'Zandovelix', es: 'Morquetalo', de: 'Kolbetraxen', fr: 'Bourle-tase',
                      ca: 'Tirvalosca' };
@@ -99,13 +99,12 @@ await withSiteAndBrowser(async (browser, site) => {
   check(changedPixels(before, await canvasPixels(page), clockTop, clockBottom) === 0,
         'the refused leave box does not give the field back');
   await pressAndSettle(page, 'Escape');
-  // Y leaves for the title, which Q skips as soon as it shows.
+  // Y leaves for the title, which Q skips.
+  await page.mouse.move(320, 240);  // where the pointer starts
+  await settle(page);
   const leaving = await page.evaluate(() => Module.page.presents);
   await page.keyboard.press('y');
-  await page.waitForFunction((n) => Module.page.presents > n, leaving, { timeout: 20000 });
-  await page.mouse.move(320, 240);  // where the pointer starts
-  await page.keyboard.press('q');
-  await waitForFrame(page, 'en_menu.rgba');
+  await skipTitle(page, leaving);
   await expectFrame(page, 'en_menu.rgba', 'en menu after leaving a game');
   // The last menu choice ends the program: the page says so and starts again.
   await page.keyboard.press('e');

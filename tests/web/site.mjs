@@ -139,6 +139,15 @@ export async function waitForFrame(page, file) {
   }
 }
 
+// Once the title shows (the canvas changed after `before` presents), skips
+// it with Q and waits for the English menu, the pointer where it starts. The
+// title ends by itself too: Q goes in as soon as it shows.
+export async function skipTitle(page, before = 0) {
+  await page.waitForFunction((n) => Module.page.presents > n, before, { timeout: 20000 });
+  await page.keyboard.press('q');
+  await waitForFrame(page, 'en_menu.rgba');
+}
+
 // Plays a scene's steps as a player would: each input once the canvas shows
 // the one before and has come to rest.
 export async function playSteps(page, steps, modeHeightAt) {
@@ -147,7 +156,10 @@ export async function playSteps(page, steps, modeHeightAt) {
     if ('key' in step) {
       const key = keyNames[step.key] || String.fromCharCode(step.key);
       await page.keyboard.press(key);
-      await shownAndSettled(page, before, `the key ${key}`);
+      // Q skips the title, which may have ended by itself on a busy machine:
+      // then it changes nothing, and the menu shows all the same.
+      if (key === 'q') await settle(page);
+      else await shownAndSettled(page, before, `the key ${key}`);
     } else if ('type' in step) {
       for (const ch of step.type) {
         const typed = await presents(page);

@@ -6,7 +6,7 @@
 // new ALTES once that is renamed into place, and keeps it over a reload.
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { withSiteAndBrowser, openEdition, settle, pressAndSettle, canvasPixels, storedFiles, referenceDir, check } from './site.mjs';
+import { withSiteAndBrowser, openEdition, settle, pressAndSettle, skipTitle, canvasPixels, storedFiles, referenceDir, check } from './site.mjs';
 
 const columns = 10, rows = 10, mines = 10;  // level J
 const left = 320 - 8 * columns, top = 251 - 8 * rows;
@@ -103,7 +103,12 @@ async function clickCell(page, c, r) {
 
 // One game from the menu: the seconds it took when it is won, else false.
 async function playOnce(page) {
-  for (const key of ['q', 's', 'j', 'q', 'p']) await pressAndSettle(page, key);
+  await skipTitle(page);
+  await pressAndSettle(page, 's');
+  const levels = await page.evaluate(() => Module.page.presents);
+  await page.keyboard.press('j');  // level J, and the title again
+  await skipTitle(page, levels);
+  await pressAndSettle(page, 'p');
   const started = Date.now();
   await clickCell(page, 5, 5);
   const known = new Set();
