@@ -101,6 +101,16 @@ async function clickCell(page, c, r) {
   await page.mouse.up();
 }
 
+// Waits until a box covers part of the board (a cell shows no tile's
+// picture), as the record's box does once the game is won.
+async function recordBoxShown(page) {
+  const deadline = Date.now() + 20000;
+  while (!readBoard(await canvasPixels(page)).flat().includes('?')) {
+    if (Date.now() > deadline) throw new Error('no record box over the won board');
+    await page.waitForTimeout(100);
+  }
+}
+
 // One game from the menu: the seconds it took when it is won, else false.
 async function playOnce(page) {
   await skipTitle(page);
@@ -143,15 +153,17 @@ await withSiteAndBrowser(async (browser, site) => {
     won = seconds !== false;
     if (!won) { await player.close(); continue; }
     // The new record: the name typed through the keys a layout with these
-    // letters sends (as dead keys and AltGr deliver them too), each once the
-    // box shows the one before.
+    // letters sends (as dead keys and AltGr deliver them too), once the
+    // record's box covers the board, each letter once the box shows the one
+    // before (a space draws nothing: the letter after it shows both).
+    await recordBoxShown(page);
     await settle(page);
     const cdp = await player.newCDPSession(page);
     for (const ch of typedName) {
       const before = await page.evaluate(() => Module.page.presents);
       await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: ch, text: ch, unmodifiedText: ch });
       await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ch });
-      await page.waitForFunction((n) => Module.page.presents > n, before, { timeout: 10000 });
+      if (ch !== ' ') await page.waitForFunction((n) => Module.page.presents > n, before, { timeout: 10000 });
     }
     // ALTES is open for update, created empty: a write now leaves it out.
     await syncNow(page);
