@@ -90,8 +90,8 @@ function safeCells(board, known) {
   return [...safe].map((p) => p.split(',').map(Number));
 }
 
-// Writes the folder to IndexedDB now, as any of the page's writes would.
-const syncNow = (page) => page.evaluate(() => new Promise((done) => Module.FS.syncfs(false, done)));
+// Keeps the saved files in IndexedDB now, as any of the page's writes would.
+const syncNow = (page) => page.evaluate(() => Module.page.storage.keepAll());
 
 const hiddenFiles = (files) => Object.keys(files).filter((path) => path.startsWith('/saved/.'));
 
