@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "bgi/graphics.h"
 #include "game_run.h"
+#include "host/player/picture_scaler.h"
+#include "host/player/window_geometry.h"
 #include "lang/edition_profile.h"
 #include "lang/edition_select.h"
-#include "platform/graphics/graphics.h"
-#include "platform/machine.h"
-#include "platform/picture_scaler.h"
-#include "platform/window_geometry.h"
+#include "pc/machine.h"
 #include "screen/image_files.h"
 #include "screen/playing_field.h"
 #include "store/record_bytes.h"

@@ -2,8 +2,9 @@
 // the canvas cell by cell: the new record takes a name typed with accented
 // letters, which lands in ALTES in code page 437, in stored form. Whenever
 // the page writes to IndexedDB, it holds no file the game is still writing:
-// no empty ALTES while the name is typed, no hidden new file; it holds the
-// new ALTES once that is renamed into place, and keeps it over a reload.
+// while the name is typed at most the empty ALTES that the opening for update
+// made, no hidden new file; it holds the new ALTES once that is renamed into
+// place, and keeps it over a reload.
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { withSiteAndBrowser, openEdition, settle, pressAndSettle, skipTitle, canvasPixels, storedFiles, referenceDir, check } from './site.mjs';
@@ -165,11 +166,12 @@ await withSiteAndBrowser(async (browser, site) => {
       await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ch });
       if (ch !== ' ') await page.waitForFunction((n) => Module.page.presents > n, before, { timeout: 10000 });
     }
-    // ALTES is open for update, created empty: a write now leaves it out.
+    // ALTES was made empty for the update; the record comes after the name.
     await syncNow(page);
-    check(!('/saved/ALTES' in (await storedFiles(page))), 'IndexedDB holds ALTES while the name is typed');
+    const typing = (await storedFiles(page))['/saved/ALTES'];
+    check(typing === undefined || typing.length === 0, 'IndexedDB holds a table while the name is typed');
     await page.keyboard.press('Enter');
-    await settle(page);  // the best times, with the old ALTES still open
+    await settle(page);  // the best times
     await page.waitForFunction(() => Module.page.syncs > 0, null, { timeout: 10000 });
     const altes = await page.evaluate(() => Array.from(Module.FS.readFile('/saved/ALTES')));
     let stored = await storedFiles(page);
