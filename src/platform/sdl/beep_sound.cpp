@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-constexpr int16_t kAmplitude = 6000;
+constexpr int16_t kAmplitude = kBellAmplitude;
 // The device's own buffer and the mixer's latency, past the end of the queue.
 constexpr uint64_t kDrainMarginNanos = 200000000ull;
 

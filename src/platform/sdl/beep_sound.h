@@ -6,13 +6,15 @@
 
 #include <cstdint>
 
+#include "platform/bell_tone.h"
+
 namespace platform {
 
 constexpr int kBeepSampleRate = 48000;  // asked for; the device may choose another
-constexpr int kBeepHertz = 900;
-constexpr int kBeepMilliseconds = 250;
+constexpr int kBeepHertz = kBellHertz;
+constexpr int kBeepMilliseconds = kBellMilliseconds;
 // The silence between beeps rung while one still plays, so each is heard.
-constexpr int kBeepGapMilliseconds = 50;
+constexpr int kBeepGapMilliseconds = kBellGapMilliseconds;
 
 class BeepSound {
  public:

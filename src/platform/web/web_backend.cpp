@@ -10,13 +10,16 @@
 
 #include "platform/cp437.h"
 #include "platform/web/web_keys.h"
+#include "platform/web/web_protocol.h"
 
 // The page's half of the backend (web_library.js).
 extern "C" {
 void web_set_title(const char* utf8);
-// frameHeight: the rows of the frame the canvas shows (200 or 480).
+// Puts columns firstColumn.. (columnCount across) of rows firstRow.. of the
+// width x height canvas on the page; frameHeight: the rows of the frame the
+// canvas shows (200 or 480).
 void web_show(const uint32_t* pixels, int width, int height, int firstRow, int rowCount,
-              int frameHeight);
+              int firstColumn, int columnCount, int frameHeight);
 int web_take_event(int* fields);  // 0 when none waits
 int web_has_event();
 // Yields until an event arrives or, unless milliseconds is negative, the time
@@ -37,14 +40,6 @@ constexpr uint64_t kLongestTimerMillis = 0x7fffffff;
 constexpr char kPicturesFolder[] = "/pictures/";
 constexpr char kSavedFolder[] = "/saved/";
 
-// The kinds of raw events the page queues (web_library.js uses the same numbers).
-enum RawEvent : int {
-  kRawMove = 1,     // x, y in canvas pixels
-  kRawPress = 2,    // button, x, y
-  kRawRelease = 3,  // button, x, y
-  kRawKey = 4,      // key, modifiers, typed code point
-  kRawResize = 5,   // width, height of the canvas in its pixels
-};
 constexpr int kMostEntriesPerEvent = 2;  // a button brings a move and itself
 
 // Whole milliseconds from now until the deadline, at most the longest timer.
@@ -75,6 +70,33 @@ void PushButton(InputQueue& q, WindowView& view, bool press, int button, int x, 
   q.Push(e);
 }
 
+// The frame's columns first..last that differ from the shown frame within
+// its changed rows; first < 0 when none does.
+struct ColumnSpan {
+  int first = -1;
+  int last = -1;
+};
+
+ColumnSpan ChangedColumns(const ShownFrame& shown, const ComposedFrame& frame) {
+  ColumnSpan span;
+  if (shown.rgb.empty() || shown.width != frame.width || shown.height != frame.height) return span;
+  const int top = std::max(frame.firstChangedRow, 0);
+  const int bottom = std::min(frame.lastChangedRow, frame.height - 1);
+  const size_t rowBytes = static_cast<size_t>(frame.width) * 3;
+  for (int y = top; y <= bottom; ++y) {
+    const uint8_t* now = frame.rgb + y * rowBytes;
+    const uint8_t* was = shown.rgb.data() + y * rowBytes;
+    int x = 0;
+    while (x < frame.width && std::memcmp(now + x * 3, was + x * 3, 3) == 0) ++x;
+    if (x == frame.width) continue;
+    int right = frame.width - 1;
+    while (std::memcmp(now + right * 3, was + right * 3, 3) == 0) --right;
+    span.first = span.first < 0 ? x : std::min(span.first, x);
+    span.last = std::max(span.last, right);
+  }
+  return span;
+}
+
 }  // namespace
 
 void WebBackend::OpenScreen(const char* title) {
@@ -89,12 +111,14 @@ void WebBackend::CloseScreen() {
 
 void WebBackend::Present(const ComposedFrame& frame) {
   if (!screenOpen_ || !frame.rgb || frame.width <= 0 || frame.height <= 0) return;
-  // Most frames change a few lines (a cell, a digit): only those are drawn.
+  // Most frames change a little (a cell, a digit, the pointer): only those
+  // rows are scaled, and only the changed columns of them reach the page.
+  const ColumnSpan columns = ChangedColumns(shown_, frame);
   const ChangedRows changed = TakeFrame(shown_, frame);
   if (changed.whole) {
     DrawAll();
   } else if (changed.first >= 0) {
-    DrawRows(changed.first, changed.last);
+    DrawRows(changed.first, changed.last, columns.first, columns.last);
   }
 }
 
@@ -118,17 +142,27 @@ void WebBackend::DrawAll() {
   Surface32 target{canvas_.data(), view_.width, view_.height, view_.width};
   scaler_.Draw(shown_.rgb.data(), shown_.width, shown_.height, target,
                PictureRectIn(view_.width, view_.height), CanvasLayout());
-  web_show(canvas_.data(), view_.width, view_.height, 0, view_.height, shown_.height);
+  web_show(canvas_.data(), view_.width, view_.height, 0, view_.height, 0, view_.width,
+           shown_.height);
 }
 
-void WebBackend::DrawRows(int firstRow, int lastRow) {
+void WebBackend::DrawRows(int firstRow, int lastRow, int firstColumn, int lastColumn) {
   if (view_.width <= 0 || view_.height <= 0) return;
   Surface32 target{canvas_.data(), view_.width, view_.height, view_.width};
   const SurfaceRows drawn =
       scaler_.DrawRows(shown_.rgb.data(), shown_.width, shown_.height, target,
                        PictureRectIn(view_.width, view_.height), CanvasLayout(), firstRow, lastRow);
-  if (drawn.count > 0)
-    web_show(canvas_.data(), view_.width, view_.height, drawn.first, drawn.count, shown_.height);
+  if (drawn.count <= 0) return;
+  // The canvas columns that show frame columns first..last, with one more on
+  // each side for the filter's blend of neighbours.
+  const PictureRect picture = PictureRectIn(view_.width, view_.height);
+  int left = 0, right = view_.width;
+  if (firstColumn >= 0 && shown_.width > 0) {
+    left = std::max(0, picture.x + (firstColumn - 1) * picture.width / shown_.width);
+    right = std::min(view_.width, picture.x + (lastColumn + 2) * picture.width / shown_.width + 1);
+  }
+  web_show(canvas_.data(), view_.width, view_.height, drawn.first, drawn.count, left, right - left,
+           shown_.height);
 }
 
 void WebBackend::Resize(int width, int height) {
@@ -166,17 +200,17 @@ bool WebBackend::TakeEvents(InputQueue& queue) {
     if (kind == 0) break;
     any = true;
     switch (kind) {
-      case kRawMove:
+      case kWebEventMove:
         PushMove(queue, view_, f[0], f[1]);
         break;
-      case kRawPress:
-      case kRawRelease:
-        PushButton(queue, view_, kind == kRawPress, f[0], f[1], f[2]);
+      case kWebEventPress:
+      case kWebEventRelease:
+        PushButton(queue, view_, kind == kWebEventPress, f[0], f[1], f[2]);
         break;
-      case kRawKey:
+      case kWebEventKey:
         PushWebKey(queue, f[0], f[1], static_cast<char32_t>(f[2]));
         break;
-      case kRawResize:
+      case kWebEventResize:
         Resize(f[0], f[1]);
         break;
       default:

@@ -54,7 +54,9 @@ class WebBackend final : public Backend {
   bool TakeEvents(InputQueue& queue);
   void Resize(int width, int height);
   void DrawAll();
-  void DrawRows(int firstRow, int lastRow);
+  // Frame rows firstRow..lastRow, of which columns firstColumn..lastColumn
+  // changed (all of them when firstColumn < 0).
+  void DrawRows(int firstRow, int lastRow, int firstColumn, int lastColumn);
 
   bool screenOpen_ = false;
   WindowView view_;
