@@ -147,22 +147,23 @@ void WebBackend::DrawAll() {
 }
 
 void WebBackend::DrawRows(int firstRow, int lastRow, int firstColumn, int lastColumn) {
-  if (view_.width <= 0 || view_.height <= 0) return;
+  if (view_.width <= 0 || view_.height <= 0 || shown_.width <= 0) return;
   Surface32 target{canvas_.data(), view_.width, view_.height, view_.width};
-  const SurfaceRows drawn =
-      scaler_.DrawRows(shown_.rgb.data(), shown_.width, shown_.height, target,
-                       PictureRectIn(view_.width, view_.height), CanvasLayout(), firstRow, lastRow);
-  if (drawn.count <= 0) return;
-  // The canvas columns that show frame columns first..last, with one more on
-  // each side for the filter's blend of neighbours.
   const PictureRect picture = PictureRectIn(view_.width, view_.height);
-  int left = 0, right = view_.width;
-  if (firstColumn >= 0 && shown_.width > 0) {
-    left = std::max(0, picture.x + (firstColumn - 1) * picture.width / shown_.width);
-    right = std::min(view_.width, picture.x + (lastColumn + 2) * picture.width / shown_.width + 1);
+  // The picture's columns that show frame columns first..last, with one more
+  // on each side for the filter's blend of neighbours.
+  int left = 0, right = picture.width - 1;
+  if (firstColumn >= 0) {
+    left = std::max(0, (firstColumn - 1) * picture.width / shown_.width);
+    right = std::min(picture.width - 1, (lastColumn + 2) * picture.width / shown_.width);
   }
-  web_show(canvas_.data(), view_.width, view_.height, drawn.first, drawn.count, left, right - left,
-           shown_.height);
+  const SurfaceRows drawn =
+      scaler_.DrawRows(shown_.rgb.data(), shown_.width, shown_.height, target, picture,
+                       CanvasLayout(), firstRow, lastRow, left, right);
+  if (drawn.count > 0) {
+    web_show(canvas_.data(), view_.width, view_.height, drawn.first, drawn.count, picture.x + left,
+             right - left + 1, shown_.height);
+  }
 }
 
 void WebBackend::Resize(int width, int height) {
