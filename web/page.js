@@ -15,7 +15,10 @@ var Module = (function () {
   var playFolder = '/home/web_user';
 
   var canvas = document.getElementById('screen');
-  var context = canvas.getContext('2d', { alpha: false });
+  // A desynchronized canvas hands its changed pixels straight to the screen
+  // instead of a copy of the whole canvas each frame: a pointer move costs
+  // what it changed, not the canvas's size.
+  var context = canvas.getContext('2d', { alpha: false, desynchronized: true });
   var message = document.getElementById('message');
   var printed = document.getElementById('printed');
 
