@@ -1,20 +1,22 @@
 #include "shell/start_up.h"
 
+#include "bgi/graphics.h"
 #include "game/game_driver.h"
 #include "game/moves.h"
 #include "lang/composed_lines.h"
 #include "lang/edition_profile.h"
 #include "lang/message_id.h"
-#include "machine/console_output.h"
-#include "machine/game_files.h"
-#include "machine/keyboard.h"
-#include "machine/mouse.h"
-#include "machine/video_state.h"
-#include "platform/graphics/graphics.h"
+#include "pc/services/console_output.h"
+#include "pc/services/game_files.h"
+#include "pc/services/keyboard.h"
+#include "pc/services/mouse.h"
+#include "pc/services/processor_check.h"
+#include "pc/services/terminal.h"
 #include "screen/image_files.h"
 #include "shell/best_times_screen.h"
 #include "shell/colour_editor.h"
 #include "shell/colours_changed.h"
+#include "shell/fatal_message_window.h"
 #include "shell/level_screen.h"
 #include "shell/new_record.h"
 #include "shell/title_menu.h"
@@ -29,8 +31,11 @@ constexpr unsigned long kMemoryNeeded = 76449;
 
 [[noreturn]] void StopWith(int exitCode, MessageId first, MessageId second = kMessageCount) {
   WriteStartUpMessage(first, second);
-  ShowFatalMessageBox(Text(TITLE_WORD), Text(first),
-                      second != kMessageCount ? Text(second) : nullptr);
+  if (NobodyReadsTheMessage() &&
+      !ShowFatalMessageBox(Text(TITLE_WORD), Text(first),
+                           second != kMessageCount ? Text(second) : nullptr)) {
+    ShowFatalMessageWindow(exitCode, first, second, first == MSG_NO_IMAGES_1);
+  }
   EndProgram(exitCode);
 }
 

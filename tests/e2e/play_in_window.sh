@@ -27,6 +27,35 @@ for e in en es de fr ca; do
   [ "$code" -eq 1 ] || fail "game-$e without display: exit code $code"
   [ "$out" = "${vga[$e]}" ] || fail "game-$e without display printed: $out"
 done
+# Nobody to read it (a pipe whose reader has gone) or no desktop a player can
+# see (an empty driver name, SDL's offscreen and dummy drivers): still the
+# message's own exit code, not a signal's or a game run invisibly.
+code="$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY python3 -c '
+import os, subprocess, sys
+reader, writer = os.pipe()
+os.close(reader)
+print(subprocess.run([sys.argv[1]], stdout=writer).returncode)' "$build/game-en")"
+[ "$code" = 1 ] || fail "game-en without display, writing to a closed pipe: exit code $code"
+for driver in "" offscreen dummy; do
+  set +e
+  out="$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER="$driver" timeout 20 "$build/game-en")"
+  code=$?
+  set -e
+  [ "$code" -eq 1 ] && [ "$out" = "${vga[en]}" ] ||
+    fail "game-en with SDL_VIDEODRIVER='$driver': exit code $code, printed: $out"
+done
+
+# --help and --version answer without a window and end with 0; other
+# arguments are ignored (here: the display message as without them).
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$build/game-en" --version)" = "Zandovelix 1.0.0" ] ||
+  fail "game-en --version"
+help="$(env -u DISPLAY -u WAYLAND_DISPLAY "$build/game-es" --help)" || fail "game-es --help: exit code $?"
+[ "${help%%$'\n'*}" = "Uso: game-es [--help | --version]" ] || fail "game-es --help printed: $help"
+set +e
+out="$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY "$build/game-en" --level=A extra)"
+code=$?
+set -e
+[ "$code" -eq 1 ] && [ "$out" = "${vga[en]}" ] || fail "game-en with other arguments: exit code $code, $out"
 
 start_xvfb 1024x768
 

@@ -44,11 +44,12 @@ async function key(page, name) {
   await page.keyboard.press(name);
   await drawnSince(page, n);
 }
-// The board once it has been the same on two frames running.
+// The board once it has been the same on two frames running (a cell under
+// the pointer, should a move not have taken it away, reads as its nearest tile).
 async function steadyBoard(page) {
   let last = '';
   for (let tries = 0; tries < 100; ++tries) {
-    const now = JSON.stringify(readBoard(await canvasPixels(page), cellPictures));
+    const now = JSON.stringify(readBoard(await canvasPixels(page), cellPictures, 80));
     if (now === last) return JSON.parse(now);
     last = now;
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 30))));
