@@ -6,8 +6,12 @@
 // Alt+Enter takes the page to full screen and back; on a screen of two
 // device pixels per page pixel the canvas has twice the pixels. On a narrow
 // page the bar's words stay inside the bar.
+<<<<<<< HEAD
 import { withSiteAndBrowser, openEdition, settle, shownAndSettled, waitForFrame, compareWithFrame,
          check } from './site.mjs';
+=======
+import { withSiteAndBrowser, openEdition, settle, compareWithFrame, check, barHeight } from './site.mjs';
+>>>>>>> h-webtouch
 
 
 // Dispatches press and release in one task of the page, as a fast hand or a
@@ -94,7 +98,7 @@ await withSiteAndBrowser(async (browser, site) => {
   check(await fullScreen(false), 'Alt+Enter does not leave full screen');
   await player.close();
 
-  const sharp = await browser.newContext({ viewport: { width: 640, height: 508 }, deviceScaleFactor: 2 });
+  const sharp = await browser.newContext({ viewport: { width: 640, height: 480 + barHeight }, deviceScaleFactor: 2 });
   const fine = await openEdition(sharp, site.url, 'en');
   const size = await fine.evaluate(() => [document.getElementById('screen').width, document.getElementById('screen').height]);
   check(size[0] === 1280 && size[1] === 960, `the canvas at two device pixels a pixel has ${size}`);

@@ -9,7 +9,7 @@ import { chromium } from 'playwright-core';
 export const [siteDir, referenceDir, chromiumPath] = process.argv.slice(2);
 export const canvasWidth = 640;
 export const canvasHeight = 480;
-const barHeight = 28;  // the page's bar under the canvas (page.css)
+export const barHeight = 40;  // the page's bar under the canvas (page.css)
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
                 '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
