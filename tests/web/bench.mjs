@@ -1,14 +1,9 @@
 // Figures of the page, printed (not a pass or fail): load to first picture,
 // main-thread time while idle on the menu and in a game with the clock
 // running, a click to the changed canvas, the bytes one edition transfers
-<<<<<<< HEAD
-// and the memory it holds.
-import { withSiteAndBrowser, openEdition, settle, pressAndSettle, skipTitle } from './site.mjs';
-=======
 // and the memory it holds, and the main thread's share while the pointer
 // moves 60 times a second over a game on three sizes of page.
-import { withSiteAndBrowser, openEdition, settle, barHeight } from './site.mjs';
->>>>>>> h-webtouch
+import { withSiteAndBrowser, openEdition, settle, pressAndSettle, skipTitle, barHeight } from './site.mjs';
 
 
 // Main-thread busy time over `ms` of wall time, as a share.

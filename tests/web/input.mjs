@@ -6,12 +6,8 @@
 // Alt+Enter takes the page to full screen and back; on a screen of two
 // device pixels per page pixel the canvas has twice the pixels. On a narrow
 // page the bar's words stay inside the bar.
-<<<<<<< HEAD
 import { withSiteAndBrowser, openEdition, settle, shownAndSettled, waitForFrame, compareWithFrame,
-         check } from './site.mjs';
-=======
-import { withSiteAndBrowser, openEdition, settle, compareWithFrame, check, barHeight } from './site.mjs';
->>>>>>> h-webtouch
+         check, barHeight } from './site.mjs';
 
 
 // Dispatches press and release in one task of the page, as a fast hand or a
