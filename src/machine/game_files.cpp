@@ -1,10 +1,5 @@
 #include "machine/game_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
 #include "platform/backend.h"
@@ -45,27 +40,4 @@ void PathInFolder(const char* folder, const char* name, char (&path)[kPathCapaci
   std::memcpy(path, folder, folderLength);
   std::memcpy(path + folderLength, name, nameLength);
   path[folderLength + nameLength] = '\0';
-}
-
-int OpenRegularFile(const char* path, int flags, unsigned mode) {
-  const int fd = open(path, flags | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(mode));
-  if (fd < 0) return -1;
-  struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-bool ReadWhole(int fd, void* bytes, size_t size) {
-  auto* at = static_cast<unsigned char*>(bytes);
-  while (size > 0) {
-    const ssize_t got = read(fd, at, size);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    at += got;
-    size -= static_cast<size_t>(got);
-  }
-  return true;
 }

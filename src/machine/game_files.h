@@ -28,12 +28,3 @@ void DecideFileFolders(bool (*holdsPictures)(const char* folder));
 
 // folder + name; name is at most kFileNameRoom - 1 characters.
 void PathInFolder(const char* folder, const char* name, char (&path)[kPathCapacity]);
-
-// Opens a regular file (open flags, without waiting on a FIFO or a device)
-// and returns its descriptor, or -1 when it cannot be opened or is no regular
-// file.
-int OpenRegularFile(const char* path, int flags, unsigned mode = 0);
-
-// Reads exactly size bytes (going on after an interrupted read); false at an
-// end of file or error before that.
-bool ReadWhole(int fd, void* bytes, size_t size);

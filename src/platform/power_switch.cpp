@@ -1,11 +1,8 @@
 #include "platform/power_switch.h"
 
-#include <signal.h>
-#include <unistd.h>
+#include <csignal>
 
-#include <cstdlib>
-#include <initializer_list>
-
+#include "host/os/end_requests.h"
 #include "platform/console.h"
 
 namespace platform {
@@ -14,29 +11,25 @@ namespace {
 volatile sig_atomic_t g_guardDepth = 0;
 volatile sig_atomic_t g_offRequested = 0;
 
-void OnSignal(int) {
+void OnEndRequest() {
   if (g_guardDepth > 0) {
     g_offRequested = 1;
     return;
   }
   GiveBackTerminal();
-  _exit(0);
+  host::os::EndAtOnce();
 }
 
 }  // namespace
 
 void InstallPowerSwitch() {
-  struct sigaction action = {};
-  action.sa_handler = OnSignal;
-  sigemptyset(&action.sa_mask);
-  // A hang-up (the terminal went away) and a quit end the game as SIGTERM does.
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(signal, &action, nullptr);
+  host::os::CatchEndRequests(OnEndRequest);
 }
 
 // Reached only from the input poll, which never runs inside a file write.
 void PowerOff() {
   GiveBackTerminal();
-  _exit(0);
+  host::os::EndAtOnce();
 }
 
 WriteGuard::WriteGuard() {

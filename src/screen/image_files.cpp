@@ -2,12 +2,9 @@
 // another, so each record goes from the file straight into its block.
 #include "screen/image_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstddef>
 
+#include "host/os/file_calls.h"
 #include "machine/game_files.h"
 
 ImageBlock TileImages[15];
@@ -26,13 +23,13 @@ int ReadRecords(const char* name, ImageBlock* blocks, int count, int recordSize)
   const size_t size = static_cast<size_t>(recordSize);
   char path[kPathCapacity];
   PathInFolder(Folders.pictures, name, path);
-  const int fd = OpenRegularFile(path, O_RDONLY);
+  int fd = host::os::OpenRegularFile(path, host::os::OpenFor::kReading);
   int error = fd < 0 ? 1 : 0;
   for (int k = 0; k < count; ++k) {
     blocks[k].assign(size, 0);
-    if (fd >= 0 && !ReadWhole(fd, blocks[k].data(), size)) error = 1;
+    if (fd >= 0 && !host::os::ReadWhole(fd, blocks[k].data(), size)) error = 1;
   }
-  if (fd >= 0 && close(fd) != 0) error = 1;
+  if (!host::os::CloseFile(fd)) error = 1;
   return error;
 }
 
@@ -42,8 +39,7 @@ bool HoldsImageFiles(const char* folder) {
   for (const char* name : kImageFileNames) {
     char path[kPathCapacity];
     PathInFolder(folder, name, path);
-    struct stat info;
-    if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (!host::os::IsRegularFile(path)) return false;
   }
   return true;
 }

@@ -1,15 +1,11 @@
 #include "store/saved_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 
+#include "host/os/file_calls.h"
 #include "machine/game_files.h"
 #include "platform/power_switch.h"
 #include "records/colour_table.h"
@@ -35,157 +31,89 @@ SavedPath PathOf(const char* name) {
   return path;
 }
 
-// The folder itself, for the calls that take a folder.
-const char* SavedFolder() {
-  return Folders.saved[0] != '\0' ? Folders.saved : ".";
-}
-
-int OpenSaved(const char* name, int flags, unsigned mode = 0) {
-  return OpenRegularFile(PathOf(name).text, flags, mode);
+int OpenSaved(const char* name, host::os::OpenFor how) {
+  return host::os::OpenRegularFile(PathOf(name).text, how);
 }
 
 void Close(int& fd) {
-  if (fd >= 0) close(fd);
-  fd = -1;
+  host::os::CloseFile(fd);
 }
 
 // Reads one record from the start; what follows it is no part of it.
 template <int N>
 bool ReadRecord(int fd, uint8_t (&bytes)[N]) {
-  return fd >= 0 && ReadWhole(fd, bytes, N);
+  return fd >= 0 && host::os::ReadWhole(fd, bytes, N);
 }
 
 // The player's folder is made, with its missing parents, for the first file
 // written there; the current directory always exists.
 void MakeSavedFolder() {
-  if (Folders.saved[0] == '\0') return;
-  char path[kFolderCapacity];
-  std::memcpy(path, Folders.saved, sizeof path);
-  for (char* slash = std::strchr(path + 1, '/'); slash != nullptr;
-       slash = std::strchr(slash + 1, '/')) {
-    *slash = '\0';
-    if (mkdir(path, 0700) != 0 && errno != EEXIST) return;
-    *slash = '/';
-  }
+  if (Folders.saved[0] != '\0') host::os::MakeFolders(Folders.saved);
 }
 
-bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
-  while (size > 0) {
-    const ssize_t put = write(fd, bytes, size);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    bytes += put;
-    size -= static_cast<size_t>(put);
-  }
-  return true;
-}
-
-// Everything from offset on in one file appended to another.
-bool CopyRest(int from, off_t offset, int to) {
-  uint8_t chunk[4096];
-  for (;;) {
-    const ssize_t got = pread(from, chunk, sizeof chunk, offset);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
-    if (got == 0) return true;
-    if (!WriteAll(to, chunk, static_cast<size_t>(got))) return false;
-    offset += got;
-  }
-}
-
-// The new content of a saved file is written beside it, into a file that gets
-// its name only once it is whole, so the name always holds the old content or
-// the new. Where the file system cannot hold a nameless file, the new one has
-// a hidden name of its own until it is complete. The hidden name is the same
-// for every game, so one left by a game killed at that moment goes with the
-// next write of the file.
-struct NewContent {
-  int fd = -1;
-  bool named = false;
-  SavedPath spare;
+// What a saved file is replaced by: bytes, then what lies past tailOffset in
+// tailFrom when that is a descriptor, which is closed once copied (the
+// system may refuse to replace a file that is still open).
+struct Replacement {
+  const uint8_t* bytes;
+  size_t size;
+  int* tailFrom;
+  uint64_t tailOffset;
 };
 
-NewContent StartNewContent(const char* name) {
-  NewContent out;
-  char hidden[kFileNameRoom];
-  std::snprintf(hidden, sizeof hidden, ".%s.new", name);
-  out.spare = PathOf(hidden);
-  unlink(out.spare.text);
-  // The nameless file is named through its entry in /proc.
-  if (access("/proc/self/fd", X_OK) == 0)
-    out.fd = open(SavedFolder(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-  if (out.fd >= 0) return out;
-  out.named = true;
-  out.fd = open(out.spare.text, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-  return out;
-}
-
-// The replaced file keeps its permissions, as a file cut and rewritten does.
-void KeepPermissions(int fd, const SavedPath& target) {
-  struct stat old;
-  if (lstat(target.text, &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
-}
-
-bool NameNewContent(NewContent& content, const SavedPath& target) {
-  if (!content.named) {
-    char self[32];
-    std::snprintf(self, sizeof self, "/proc/self/fd/%d", content.fd);
-    if (linkat(AT_FDCWD, self, AT_FDCWD, content.spare.text, AT_SYMLINK_FOLLOW) != 0) return false;
-    content.named = true;
+bool CopyRest(int from, uint64_t offset, int to) {
+  uint8_t chunk[4096];
+  for (;;) {
+    const long got = host::os::ReadAt(from, chunk, sizeof chunk, offset);
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (!host::os::WriteWhole(to, chunk, static_cast<size_t>(got))) return false;
+    offset += static_cast<uint64_t>(got);
   }
-  return rename(content.spare.text, target.text) == 0;
 }
 
-// The folder's entry is made to last as well as the file's bytes.
-void SyncSavedFolder() {
-  const int folder = open(SavedFolder(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return;
-  fsync(folder);
-  close(folder);
+bool FillReplacement(int fd, void* context) {
+  const auto& r = *static_cast<const Replacement*>(context);
+  const bool whole = host::os::WriteWhole(fd, r.bytes, r.size) &&
+                     (r.tailFrom == nullptr || CopyRest(*r.tailFrom, r.tailOffset, fd));
+  if (r.tailFrom != nullptr) Close(*r.tailFrom);
+  return whole;
 }
 
-// Replaces the named saved file by bytes, followed by what lies past offset
-// tailOffset in tailFrom when that is a descriptor. A link in the file's place
-// is replaced, never written through. A failure leaves the file as it was
-// and no other file behind.
-void ReplaceSavedFile(const char* name, const uint8_t* bytes, size_t size, int tailFrom = -1,
-                      off_t tailOffset = 0) {
+// Replaces the named saved file, whole or not at all. The new content has a
+// hidden name of its own until it is complete where the system needs one;
+// the name is the same for every game, so one left by a game killed at that
+// moment goes with the next write of the file.
+void ReplaceSavedFile(const char* name, const Replacement& replacement) {
   platform::WriteGuard guard;
   MakeSavedFolder();
-  const SavedPath target = PathOf(name);
-  NewContent content = StartNewContent(name);
-  if (content.fd < 0) return;
-  KeepPermissions(content.fd, target);
-  const bool whole = WriteAll(content.fd, bytes, size) &&
-                     (tailFrom < 0 || CopyRest(tailFrom, tailOffset, content.fd)) &&
-                     fsync(content.fd) == 0;
-  const bool replaced = whole && NameNewContent(content, target);
-  close(content.fd);
-  if (!replaced && content.named) unlink(content.spare.text);
-  if (replaced) SyncSavedFolder();
+  char hidden[kFileNameRoom];
+  std::snprintf(hidden, sizeof hidden, ".%s.new", name);
+  Replacement r = replacement;
+  host::os::ReplaceWhole(Folders.saved, PathOf(name).text, PathOf(hidden).text, FillReplacement,
+                         &r);
 }
 
 bool IsLink(const char* name) {
-  struct stat info;
-  return lstat(PathOf(name).text, &info) == 0 && S_ISLNK(info.st_mode);
+  return host::os::IsLink(PathOf(name).text);
 }
 
 // A write-protected file is left as it is, as when it could not be opened
 // for writing; a missing one may be created.
 bool MayRewrite(const char* name) {
-  return faccessat(AT_FDCWD, PathOf(name).text, W_OK, AT_EACCESS) == 0 || errno == ENOENT;
+  return host::os::MayWrite(PathOf(name).text);
 }
 
 template <int N>
 void RewriteSavedFile(const char* name, const uint8_t (&bytes)[N]) {
-  if (MayRewrite(name)) ReplaceSavedFile(name, bytes, N);
+  if (MayRewrite(name)) ReplaceSavedFile(name, {bytes, N, nullptr, 0});
 }
 
 }  // namespace
 
 void ReadSettings() {
   uint8_t bytes[kSettingsBytes];
-  int fd = OpenSaved(kSettingsName, O_RDONLY);
+  int fd = OpenSaved(kSettingsName, host::os::OpenFor::kReading);
   const bool usable = ReadRecord(fd, bytes) && UnpackSettings(bytes, GameSettings);
   Close(fd);
   if (!usable) GameSettings = DefaultGameSettings();
@@ -198,7 +126,7 @@ void WriteSettings() {
 }
 
 bool OpenColourScheme(ColourSchemeFile& f) {
-  f.fd = OpenSaved(kColourSchemeName, O_RDONLY);
+  f.fd = OpenSaved(kColourSchemeName, host::os::OpenFor::kReading);
   uint8_t bytes[kColourSchemeBytes];
   if (!ReadRecord(f.fd, bytes) || !UnpackColourScheme(bytes, f.scheme)) {
     CloseColourScheme(f);
@@ -245,7 +173,7 @@ void ReadBestTimes(int fd, RecordTable& table) {
 }  // namespace
 
 void ReadBestTimesForDisplay(RecordTable& table) {
-  int fd = OpenSaved(kBestTimesName, O_RDONLY);
+  int fd = OpenSaved(kBestTimesName, host::os::OpenFor::kReading);
   ReadBestTimes(fd, table);
   Close(fd);
 }
@@ -253,18 +181,18 @@ void ReadBestTimesForDisplay(RecordTable& table) {
 // Something in the name's place that cannot be opened for update (a
 // write-protected file, a folder, a FIFO) is never replaced.
 bool OpenBestTimesForUpdate(BestTimesFile& f, RecordTable& table) {
-  f.fd = OpenSaved(kBestTimesName, O_RDWR);
+  f.fd = OpenSaved(kBestTimesName, host::os::OpenFor::kUpdate);
   if (f.fd >= 0) {
     ReadBestTimes(f.fd, table);
     return true;
   }
   MakeSavedFolder();
-  f.fd = OpenSaved(kBestTimesName, O_RDWR | O_CREAT | O_EXCL, 0666);
+  f.fd = OpenSaved(kBestTimesName, host::os::OpenFor::kCreating);
   // A link to nowhere was a file that could be created: the empty file takes
   // the link's place instead of appearing at its target.
-  if (f.fd < 0 && errno == EEXIST && IsLink(kBestTimesName)) {
-    ReplaceSavedFile(kBestTimesName, nullptr, 0);
-    f.fd = OpenSaved(kBestTimesName, O_RDWR);
+  if (f.fd < 0 && IsLink(kBestTimesName)) {
+    ReplaceSavedFile(kBestTimesName, {nullptr, 0, nullptr, 0});
+    f.fd = OpenSaved(kBestTimesName, host::os::OpenFor::kUpdate);
   }
   if (f.fd < 0) return false;
   DefaultRecordTable(table);
@@ -275,7 +203,7 @@ void StoreBestTimes(BestTimesFile& f, const RecordTable& table) {
   if (f.fd < 0) return;
   uint8_t bytes[kBestTimesBytes];
   PackBestTimes(table, bytes);
-  ReplaceSavedFile(kBestTimesName, bytes, kBestTimesBytes, f.fd, kBestTimesBytes);
+  ReplaceSavedFile(kBestTimesName, {bytes, kBestTimesBytes, &f.fd, kBestTimesBytes});
 }
 
 void CloseBestTimes(BestTimesFile& f) {

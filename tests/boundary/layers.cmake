@@ -6,7 +6,7 @@
 #   app -> shell -> game -> screen -> machine -> platform
 #   store and lang beside them, records at the bottom;
 #   platform/graphics, platform/scripted, platform/sdl and platform/web on
-#   platform.
+#   platform; host/os (the operating system's services) below them all.
 #
 # Run as: cmake -DSOURCE_DIR=<top> -DLINK_TABLE=<file> -P layers.cmake
 
@@ -15,19 +15,20 @@ cmake_minimum_required(VERSION 3.25)
 # What each folder may include besides itself. "sdl_factory" and
 # "web_factory" are the one header of platform/sdl and of platform/web that an
 # entry point may include.
-set(allowed_app shell platform sdl_factory web_factory)
+set(allowed_app shell platform host_os sdl_factory web_factory)
 set(allowed_shell game screen store lang machine platform platform_graphics records)
 set(allowed_game screen lang machine platform platform_graphics records)
-set(allowed_screen machine platform platform_graphics records)
-set(allowed_store machine platform records)
+set(allowed_screen machine platform platform_graphics records host_os)
+set(allowed_store machine platform records host_os)
 set(allowed_lang machine platform platform_graphics records)
 set(allowed_machine platform records)
 set(allowed_records "")
-set(allowed_platform "")
+set(allowed_platform host_os)
+set(allowed_host_os "")
 set(allowed_platform_graphics platform)
 set(allowed_platform_scripted platform)
-set(allowed_platform_sdl platform)
-set(allowed_platform_web platform)
+set(allowed_platform_sdl platform host_os)
+set(allowed_platform_web platform host_os)
 
 # Single files still waiting for their arrow to be turned round, as
 # "<file under src> -> <folder>" (none today).
@@ -44,6 +45,8 @@ function(folder_of path out)
     set(${out} sdl_factory PARENT_SCOPE)
   elseif(path STREQUAL "platform/web/make_web_backend.h")
     set(${out} web_factory PARENT_SCOPE)
+  elseif(path MATCHES "^host/os/")
+    set(${out} host_os PARENT_SCOPE)
   elseif(path MATCHES "^platform/(graphics|scripted|sdl|web)/")
     set(${out} platform_${CMAKE_MATCH_1} PARENT_SCOPE)
   elseif(path MATCHES "^([a-z_]+)/")

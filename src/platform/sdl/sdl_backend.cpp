@@ -1,8 +1,6 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,8 +10,12 @@
 #include <cstring>
 #include <string>
 
+#include "host/os/clock.h"
+#include "host/os/game_folders.h"
+#include "host/os/standard_streams.h"
 #include "platform/cp437.h"
 #include "platform/power_switch.h"
+#include "platform/sdl/desktop_video.h"
 #include "platform/sdl/sdl_input.h"
 
 namespace platform {
@@ -23,43 +25,19 @@ constexpr uint64_t kNanosPerSecond = 1000000000ull;
 constexpr int kSmallestWindowWidth = 160;
 constexpr int kSmallestWindowHeight = 120;
 constexpr uint64_t kPumpIntervalNanos = 250000;  // 0.25 ms
-// Of SDL's renderers, the one that costs least memory under Wayland (measured:
-// OpenGL ES 2 about 100 MB resident, desktop OpenGL 104 MB); SDL tries the
-// others when it is missing.
-constexpr const char* kWaylandRenderer = "opengles2";
 
-uint64_t ClockNanos(clockid_t clock) {
-  timespec ts{};
-  clock_gettime(clock, &ts);
-  return static_cast<uint64_t>(ts.tv_sec) * kNanosPerSecond + static_cast<uint64_t>(ts.tv_nsec);
+// The running program's folder, ending in a separator; empty when unknown.
+std::string ProgramFolder() {
+  char* bin = SDL_GetBasePath();
+  std::string folder = bin ? bin : "";
+  SDL_free(bin);
+  return folder;
 }
 
 // Whether the scaler can write the surface's pixels directly.
 bool IsRgb32(const SDL_PixelFormat* f) {
   return f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0 &&
          f->Rshift % 8 == 0 && f->Gshift % 8 == 0 && f->Bshift % 8 == 0;
-}
-
-// The game needs a desktop to show its window on. Left to itself, SDL falls
-// back to its offscreen driver where there is none and draws nowhere, so only
-// the desktop's own drivers are tried, unless the user names one.
-// Where both are there (a Wayland session with XWayland), X11 comes first: its
-// plain framebuffer is shared memory the server reads, with no renderer.
-// Wayland alone has no plain framebuffer in SDL, so there the window's pixels
-// go through one of SDL's renderers (a texture), or no window would show.
-bool StartDesktopVideo() {
-  if (!std::getenv("SDL_VIDEODRIVER")) {
-    const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
-    const bool x11 = std::getenv("DISPLAY") != nullptr;
-    if (!wayland && !x11) return false;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11,wayland" : "wayland");
-  }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver && std::strcmp(driver, "x11") != 0) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, kWaylandRenderer);
-  }
-  return true;
 }
 
 // The desktop icon's picture, so that the window shows what the launcher does.
@@ -96,6 +74,7 @@ SdlBackend::SdlBackend() {
   // SDL drops a press read within 10 ms of the window taking the focus, which
   // lost the click that brings the window to the front; every click counts.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  host::os::SettleCurrentFolder(ProgramFolder().c_str());
 }
 
 SdlBackend::~SdlBackend() {
@@ -321,20 +300,12 @@ uint32_t SdlBackend::WindowId() const {
 }
 
 uint64_t SdlBackend::NowNanos() {
-  return ClockNanos(CLOCK_MONOTONIC);
+  return host::os::MonotonicNanos();
 }
 
 TimeOfDay SdlBackend::LocalTime() {
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  tm local{};
-  localtime_r(&ts.tv_sec, &local);
-  TimeOfDay t;
-  t.hours = static_cast<uint8_t>(local.tm_hour);
-  t.minutes = static_cast<uint8_t>(local.tm_min);
-  t.seconds = static_cast<uint8_t>(std::min(local.tm_sec, 59));  // a leap second reads as 59
-  t.hundredths = static_cast<uint8_t>(ts.tv_nsec / 10000000);
-  return t;
+  const host::os::WallClockTime wall = host::os::LocalWallClock();
+  return TimeOfDay{wall.hours, wall.minutes, wall.seconds, wall.hundredths};
 }
 
 bool SdlBackend::PollEvents(InputQueue& queue) {
@@ -401,11 +372,7 @@ bool SdlBackend::WaitEvents(InputQueue& queue, uint64_t deadlineNanos) {
 }
 
 void SdlBackend::SleepUntil(uint64_t deadlineNanos) {
-  timespec ts{};
-  ts.tv_sec = static_cast<time_t>(deadlineNanos / kNanosPerSecond);
-  ts.tv_nsec = static_cast<long>(deadlineNanos % kNanosPerSecond);
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
-  }
+  host::os::SleepUntil(deadlineNanos);
 }
 
 void SdlBackend::WriteStdout(const char* utf8, size_t size) {
@@ -428,7 +395,7 @@ void SdlBackend::ShowFatalMessage(const char* utf8Title, const char* utf8Text) {
 }
 
 bool SdlBackend::StdoutIsTerminal() {
-  return isatty(STDOUT_FILENO) == 1;
+  return host::os::StdoutIsTerminal();
 }
 
 void SdlBackend::Exit(int code) {
@@ -437,32 +404,13 @@ void SdlBackend::Exit(int code) {
   std::exit(code);
 }
 
-#ifndef GAME_DATA_FROM_BIN
-#define GAME_DATA_FROM_BIN "../share/zandovelix/"
-#endif
-
-// Installed beside the executable's folder, as the install step lays it out.
 bool SdlBackend::InstalledPicturesFolder(char* path, size_t size) {
-  char* bin = SDL_GetBasePath();
-  if (!bin) return false;
-  const int length = std::snprintf(path, size, "%s%s", bin, GAME_DATA_FROM_BIN);
-  SDL_free(bin);
-  return length > 0 && static_cast<size_t>(length) < size;
+  const std::string program = ProgramFolder();
+  return !program.empty() && host::os::InstalledPicturesFolder(program.c_str(), path, size);
 }
 
-// The folder that SDL_GetPrefPath("", "zandovelix") names, worked out
-// without creating it: that happens when a file is first written there. A
-// relative XDG_DATA_HOME is no data folder and is passed over.
 bool SdlBackend::PlayerFilesFolder(char* path, size_t size) {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  int length = -1;
-  if (data && data[0] == '/') {
-    length = std::snprintf(path, size, "%s/zandovelix/", data);
-  } else if (home && home[0] != '\0') {
-    length = std::snprintf(path, size, "%s/.local/share/zandovelix/", home);
-  }
-  return length > 0 && static_cast<size_t>(length) < size;
+  return host::os::PlayerFilesFolder(path, size);
 }
 
 }  // namespace platform

@@ -1,13 +1,13 @@
 #include "platform/web/web_backend.h"
 
 #include <emscripten.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "host/os/clock.h"
 #include "platform/cp437.h"
 #include "platform/web/web_keys.h"
 
@@ -144,16 +144,8 @@ uint64_t WebBackend::NowNanos() {
 }
 
 TimeOfDay WebBackend::LocalTime() {
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  tm local{};
-  localtime_r(&ts.tv_sec, &local);
-  TimeOfDay t;
-  t.hours = static_cast<uint8_t>(local.tm_hour);
-  t.minutes = static_cast<uint8_t>(local.tm_min);
-  t.seconds = static_cast<uint8_t>(std::min(local.tm_sec, 59));
-  t.hundredths = static_cast<uint8_t>(ts.tv_nsec / 10000000);
-  return t;
+  const host::os::WallClockTime wall = host::os::LocalWallClock();
+  return TimeOfDay{wall.hours, wall.minutes, wall.seconds, wall.hundredths};
 }
 
 bool WebBackend::TakeEvents(InputQueue& queue) {

@@ -1,9 +1,9 @@
-#include "platform/standard_streams.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace platform {
+#include "host/os/standard_streams.h"
+
+namespace host::os {
 
 void OpenMissingStandardStreams() {
   for (int fd = 0; fd <= 2; ++fd) {
@@ -14,4 +14,8 @@ void OpenMissingStandardStreams() {
   }
 }
 
-}  // namespace platform
+bool StdoutIsTerminal() {
+  return isatty(STDOUT_FILENO) == 1;
+}
+
+}  // namespace host::os
