@@ -7,10 +7,12 @@ add_link_options(-static -static-libgcc -static-libstdc++)
 # converted at the host seam.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 
-# The picture tool runs on the build machine: a native build's dss.
-set(GAME_NATIVE_DSS "" CACHE FILEPATH "dss from a native build of the same tree")
+# The picture tool runs on the build machine: a native build's dss. The
+# window test compares the Windows program's frames with that build's game.
+set(GAME_NATIVE_BUILD "" CACHE PATH "A native build of the same tree")
+set(GAME_NATIVE_DSS ${GAME_NATIVE_BUILD}/tools/dss/dss)
 if(CMAKE_CROSSCOMPILING AND NOT EXISTS "${GAME_NATIVE_DSS}")
-  message(FATAL_ERROR "A cross build needs GAME_NATIVE_DSS, the native build's tools/dss/dss")
+  message(FATAL_ERROR "A cross build needs GAME_NATIVE_BUILD, a native build with tools/dss/dss")
 endif()
 
 # The test programs run under wine, in a wine prefix of the build's own.

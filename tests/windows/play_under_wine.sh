@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The Windows game-en.exe under wine in a real window, beside the Linux
+# game-en in the same X server: play_under_wine.sh WINDOWS_BUILD LINUX_BUILD
+# WINE_RUN WINE_PREFIX. The Linux program is walked through the menu, the
+# level screen and a new board first and each frame kept; the Windows one,
+# started from a folder whose name holds letters beyond ASCII, must show each
+# of them with 0 pixels differing, then takes a flag, a reveal, the leave box
+# and Exit, and must end with exit code 0 and write NIVELL as Linux does.
+source "$(dirname "$0")/../support/window_session.sh"
+windows_build="$(cd "$1" && pwd)"
+linux_build="$(cd "$2" && pwd)"
+wine_run="$(cd "$(dirname "$3")" && pwd)/$(basename "$3")"
+prefix="$4"
+frames="$(dirname "$0")/frames.py"
+
+# A frame of the window into file $2.
+dump() { xwd -id "$1" -silent >"$2"; }
+differing() { python3 "$frames" differ "$1" "$2"; }
+
+# Waits for the window to show one frame for half a second, and unless $3 is
+# empty, one that differs from frame $3 (the input was taken); writes it to $2.
+# With $4, the frame must also be mostly the menu's blue: the title before a
+# menu has pauses of its own.
+settle() {
+  local window="$1" out="$2" unlike="${3:-}" menu="${4:-}" _
+  for _ in $(seq 60); do
+    dump "$window" "$work/before.xwd"
+    sleep 0.5
+    dump "$window" "$work/after.xwd"
+    if cmp -s "$work/before.xwd" "$work/after.xwd" &&
+      { [ -z "$unlike" ] || [ "$(differing "$work/after.xwd" "$unlike")" != 0 ]; } &&
+      { [ -z "$menu" ] || [ "$(python3 "$frames" share 0000aa "$work/after.xwd")" -ge 50 ]; }; then
+      cp "$work/after.xwd" "$out"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Waits up to 30 s for the window to show exactly frame $2.
+await_frame() {
+  local window="$1" want="$2" count="" _
+  for _ in $(seq 150); do
+    dump "$window" "$work/now.xwd"
+    count="$(differing "$work/now.xwd" "$want")"
+    [ "$count" = 0 ] && return 0
+    sleep 0.2
+  done
+  python3 "$frames" png "$work/now.xwd" "$windows_build/wine_last_frame.png"
+  python3 "$frames" png "$want" "$windows_build/wine_wanted_frame.png"
+  fail "$(basename "$want" .xwd): $count pixels differ (wine_last_frame.png, wine_wanted_frame.png)"
+}
+
+# The pointer rests at one place in the window whenever a frame is compared:
+# the game draws it into the picture.
+rest_pointer() { xdotool mousemove --window "$1" 600 460; }
+
+start_xvfb 1024x768
+
+# The Linux program's frames.
+linux_folder="$work/linux"
+mkdir "$linux_folder"
+for name in NORMAL.DSS TITOL.DSS BANDERA.DSS; do cp "$linux_build/$name" "$linux_folder/"; done
+(cd "$linux_folder" && exec "$linux_build/game-en") &
+linux_pid=$!
+started_pids+=($linux_pid)
+window="$(wait_window Zandovelix)" || fail "the Linux game shows no window"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+rest_pointer "$window"
+settle "$window" "$work/menu.xwd" "" menu || fail "the Linux menu never shows"
+xdotool key s
+settle "$window" "$work/levels.xwd" "$work/menu.xwd" || fail "the Linux level screen never shows"
+xdotool key i
+settle "$window" "$work/menu_i.xwd" "$work/levels.xwd" menu || fail "the Linux menu never comes back"
+xdotool key p
+settle "$window" "$work/board.xwd" "$work/menu_i.xwd" || fail "the Linux board never shows"
+kill -TERM "$linux_pid"
+wait_exit "$linux_pid" 10
+[ "$exit_code" = 0 ] || fail "the Linux game ended with $exit_code"
+
+# The Windows program, from a folder named with letters beyond ASCII.
+folder="$work/Spiel Jörg ゲーム"
+mkdir "$folder"
+cp "$windows_build/game-en.exe" "$folder/"
+for name in NORMAL.DSS TITOL.DSS BANDERA.DSS; do cp "$windows_build/$name" "$folder/"; done
+"$wine_run" "$prefix" cmd.exe /c exit 0 >/dev/null 2>&1 || true  # the prefix, made once
+(cd "$folder" && exec "$wine_run" "$prefix" game-en.exe) &
+wine_pid=$!
+started_pids+=($wine_pid)
+window="$(wait_window Zandovelix)" || fail "the Windows game shows no window"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+rest_pointer "$window"
+await_frame "$window" "$work/menu.xwd"
+xdotool key s
+await_frame "$window" "$work/levels.xwd"
+xdotool key i
+await_frame "$window" "$work/menu_i.xwd"
+xdotool key p
+await_frame "$window" "$work/board.xwd"
+echo "menu, level screen and board: 0 pixels differ from the Linux program"
+
+# A flag, then a reveal: each changes the picture once the pointer rests.
+xdotool mousemove --window "$window" 232 179
+settle "$window" "$work/over_flag.xwd" || fail "the pointer never rests"
+xdotool click 3
+settle "$window" "$work/flagged.xwd" "$work/over_flag.xwd" || fail "no flag appeared"
+xdotool mousemove --window "$window" 320 251
+settle "$window" "$work/over_cell.xwd" || fail "the pointer never rests"
+xdotool click 1
+settle "$window" "$work/revealed.xwd" "$work/over_cell.xwd" || fail "nothing was uncovered"
+# The leave box, by Esc, and a yes: back to the menu.
+rest_pointer "$window"
+settle "$window" "$work/resting.xwd" || fail "the pointer never rests"
+xdotool key Escape
+settle "$window" "$work/leave_box.xwd" "$work/resting.xwd" || fail "no leave box"
+xdotool key y
+await_frame "$window" "$work/menu_i.xwd"
+xdotool key e
+wait_exit "$wine_pid" 30
+[ "$exit_code" = 0 ] || fail "the Windows game ended with $exit_code"
+nivell="$(od -An -tu1 "$folder/NIVELL" | tr -s ' ' | sed 's/^ //')"
+[ "$nivell" = "13 11 9 20 0 1" ] || fail "NIVELL holds: $nivell"
+extra="$(cd "$folder" && ls -A | grep -v -x -e game-en.exe -e NORMAL.DSS -e TITOL.DSS -e BANDERA.DSS -e NIVELL || true)"
+[ -z "$extra" ] || fail "the Windows game also wrote: $extra"
+echo "played under wine from \"$(basename "$folder")\": exit code 0, NIVELL $nivell"
