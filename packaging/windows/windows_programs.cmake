@@ -2,7 +2,6 @@
 # with the icon, its own version information and the manifest in its
 # resources. The icon is drawn by the picture tool from the same tile as the
 # Linux icons, at the sizes Windows shows.
-set(GAME_VERSION 1.0.0)
 string(REPLACE "." "," GAME_VERSION_COMMAS "${GAME_VERSION},0")
 set(windows_dir ${CMAKE_BINARY_DIR}/windows)
 set(GAME_WINDOWS_ICON ${windows_dir}/zandovelix.ico)

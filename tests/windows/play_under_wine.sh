@@ -12,6 +12,15 @@ linux_build="$(cd "$2" && pwd)"
 wine_run="$(cd "$(dirname "$3")" && pwd)/$(basename "$3")"
 prefix="$4"
 frames="$(dirname "$0")/frames.py"
+# Wine's own processes (its server, its desktop) end with the test.
+trap 'WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true; cleanup' EXIT
+# A program's first window under wine may take a while: wine starts its own
+# services first. Waits up to 60 s for the visible window named $1.
+wine_window() {
+  local _
+  for _ in $(seq 6); do wait_window "$1" && return 0; done
+  return 1
+}
 
 # A frame of the window into file $2.
 dump() { xwd -id "$1" -silent >"$2"; }
@@ -83,11 +92,14 @@ folder="$work/Spiel Jörg ゲーム"
 mkdir "$folder"
 cp "$windows_build/game-en.exe" "$folder/"
 for name in NORMAL.DSS TITOL.DSS BANDERA.DSS; do cp "$windows_build/$name" "$folder/"; done
-"$wine_run" "$prefix" cmd.exe /c exit 0 >/dev/null 2>&1 || true  # the prefix, made once
-(cd "$folder" && exec "$wine_run" "$prefix" game-en.exe) &
+# Wine's desktop keeps the X server its session started with: a session
+# left from the unit tests (run without one) is ended first.
+WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+"$wine_run" "$prefix" cmd.exe /c exit 0 </dev/null >/dev/null 2>&1 || true
+(cd "$folder" && exec "$wine_run" "$prefix" game-en.exe) >"$work/game.log" 2>&1 &
 wine_pid=$!
 started_pids+=($wine_pid)
-window="$(wait_window Zandovelix)" || fail "the Windows game shows no window"
+window="$(wine_window Zandovelix)" || fail "the Windows game shows no window"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 rest_pointer "$window"
 await_frame "$window" "$work/menu.xwd"

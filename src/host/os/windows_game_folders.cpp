@@ -29,12 +29,21 @@ bool EnterFolderWithoutPictures() {
   return length > 0 && length < kWidePathCapacity && SetCurrentDirectoryW(profile);
 }
 
+// The game's folders are written with '/' between names, as the game adds
+// its file names; Windows takes either separator.
+bool WithForwardSlashes(int length, char* path, size_t size) {
+  if (length <= 0 || static_cast<size_t>(length) >= size) return false;
+  for (char* at = path; *at != '\0'; ++at) {
+    if (*at == '\\') *at = '/';
+  }
+  return true;
+}
+
 }  // namespace
 
 bool InstalledPicturesFolder(const char* programFolder, char* path, size_t size) {
   if (!IsInstalled(programFolder)) return false;
-  const int length = std::snprintf(path, size, "%s", programFolder);
-  return length > 0 && static_cast<size_t>(length) < size;
+  return WithForwardSlashes(std::snprintf(path, size, "%s", programFolder), path, size);
 }
 
 bool PlayerFilesFolder(char* path, size_t size) {
@@ -43,8 +52,7 @@ bool PlayerFilesFolder(char* path, size_t size) {
   if (length == 0 || length >= kWidePathCapacity) return false;
   char utf8[kWidePathCapacity * 3];
   if (!ToUtf8(appData, utf8, sizeof utf8)) return false;
-  const int written = std::snprintf(path, size, "%s/zandovelix/", utf8);
-  return written > 0 && static_cast<size_t>(written) < size;
+  return WithForwardSlashes(std::snprintf(path, size, "%s/zandovelix/", utf8), path, size);
 }
 
 void SettleCurrentFolder(const char* programFolder) {
