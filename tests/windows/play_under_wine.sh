@@ -6,6 +6,8 @@
 # started from a folder whose name holds letters beyond ASCII, must show each
 # of them with 0 pixels differing, then takes a flag, a reveal, the leave box
 # and Exit, and must end with exit code 0 and write NIVELL as Linux does.
+# Then the end of the session ends it with exit code 0 and nothing written,
+# and a missing picture shows its message in a box and ends with code 3.
 source "$(dirname "$0")/../support/window_session.sh"
 windows_build="$(cd "$1" && pwd)"
 linux_build="$(cd "$2" && pwd)"
@@ -135,3 +137,29 @@ nivell="$(od -An -tu1 "$folder/NIVELL" | tr -s ' ' | sed 's/^ //')"
 extra="$(cd "$folder" && ls -A | grep -v -x -e game-en.exe -e NORMAL.DSS -e TITOL.DSS -e BANDERA.DSS -e NIVELL || true)"
 [ -z "$extra" ] || fail "the Windows game also wrote: $extra"
 echo "played under wine from \"$(basename "$folder")\": exit code 0, NIVELL $nivell"
+
+# The session's end, at the menu: exit code 0, and NIVELL as it was.
+(cd "$folder" && exec "$wine_run" "$prefix" game-en.exe) >"$work/game.log" 2>&1 &
+wine_pid=$!
+started_pids+=($wine_pid)
+window="$(wine_window Zandovelix)" || fail "the Windows game shows no window again"
+rest_pointer "$window"
+await_frame "$window" "$work/menu_i.xwd"
+WINEPREFIX="$prefix" wineboot --end-session </dev/null >/dev/null 2>&1 || true
+wait_exit "$wine_pid" 30
+[ "$exit_code" = 0 ] || fail "the end of the session ended the game with $exit_code"
+after="$(od -An -tu1 "$folder/NIVELL" | tr -s ' ' | sed 's/^ //')"
+[ "$after" = "$nivell" ] || fail "the end of the session left NIVELL as: $after"
+echo "the end of the session: exit code 0, nothing written"
+
+# A missing picture: its message in a box, which Return closes; exit code 3.
+rm "$folder/NORMAL.DSS"
+(cd "$folder" && exec "$wine_run" "$prefix" game-en.exe) >"$work/game.log" 2>&1 &
+wine_pid=$!
+started_pids+=($wine_pid)
+box="$(wine_window Zandovelix)" || fail "no message box for a missing picture"
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key --window "$box" Return
+wait_exit "$wine_pid" 30
+[ "$exit_code" = 3 ] || fail "a missing picture ended the game with $exit_code"
+echo "a missing picture: a message box, exit code 3"

@@ -17,6 +17,7 @@
 #include "platform/power_switch.h"
 #include "platform/sdl/desktop_video.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/session_end.h"
 
 namespace platform {
 namespace {
@@ -107,6 +108,7 @@ void SdlBackend::OpenScreen(const char* title) {
       SDL_CreateWindow(utf8Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        kPictureUnitsWide * scale, kPictureUnitsHigh * scale, SDL_WINDOW_RESIZABLE);
   if (!window_) return;
+  EndWithTheSession(window_);
   SDL_SetWindowMinimumSize(window_, kSmallestWindowWidth, kSmallestWindowHeight);
   SetWindowIcon(window_);
   SDL_GetWindowSize(window_, &view_.width, &view_.height);
