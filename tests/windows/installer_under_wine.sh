@@ -2,22 +2,15 @@
 # The Windows packages: installer_under_wine.sh WINDOWS_BUILD WINE_RUN.
 # The zip's file list; the installer run silently under wine, its files,
 # Start-menu links and entry in the list of programs; the installed game,
-# started in its own folder as its Start-menu link starts it, keeping NIVELL in %APPDATA%\zandovelix\
+# started in its own folder as its Start-menu link starts it, keeping NIVELL
+# in %APPDATA%\zandovelix\
 # and writing nothing into its own folder; the uninstaller removing it all.
 source "$(dirname "$0")/../support/window_session.sh"
 build="$(cd "$1" && pwd)"
 wine_run="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
-frames="$(dirname "$0")/frames.py"
+prefix=""
+source "$(dirname "$0")/wine_session.sh"
 wine() { "$wine_run" "$prefix" "$@"; }
-# Wine's own processes (its server, its desktop) end with the test.
-trap '[ -z "${prefix:-}" ] || WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true; cleanup' EXIT
-# A program's first window under wine may take a while: wine starts its own
-# services first. Waits up to 60 s for the visible window named $1.
-wine_window() {
-  local _
-  for _ in $(seq 6); do wait_window "$1" && return 0; done
-  return 1
-}
 
 (cd "$build" && cpack -G "ZIP;NSIS" >"$work/cpack.log") || { cat "$work/cpack.log"; fail "cpack"; }
 package="$(cd "$build" && ls zandovelix-*-windows-x64.zip)"
@@ -75,11 +68,10 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 await_menu() {
   local _
   for _ in $(seq 60); do
-    xwd -id "$window" -silent >"$work/a.xwd"
+    dump "$window" "$work/a.xwd" || { sleep 0.2; continue; }
     sleep 0.5
-    xwd -id "$window" -silent >"$work/b.xwd"
-    cmp -s "$work/a.xwd" "$work/b.xwd" &&
-      [ "$(python3 "$frames" share 0000aa "$work/b.xwd")" -ge 50 ] && return 0
+    dump "$window" "$work/b.xwd" || { sleep 0.2; continue; }
+    cmp -s "$work/a.xwd" "$work/b.xwd" && menu_blue "$work/b.xwd" && return 0
   done
   fail "the installed game's menu never shows"
 }
@@ -87,8 +79,7 @@ await_menu
 cp "$work/b.xwd" "$work/menu.xwd"
 xdotool key s
 for _ in $(seq 60); do
-  xwd -id "$window" -silent >"$work/c.xwd"
-  [ "$(python3 "$frames" differ "$work/c.xwd" "$work/menu.xwd")" != 0 ] && break
+  dump "$window" "$work/c.xwd" && [ "$(differing "$work/c.xwd" "$work/menu.xwd")" != 0 ] && break
   sleep 0.2
 done
 xdotool key i

@@ -13,34 +13,21 @@ windows_build="$(cd "$1" && pwd)"
 linux_build="$(cd "$2" && pwd)"
 wine_run="$(cd "$(dirname "$3")" && pwd)/$(basename "$3")"
 prefix="$4"
-frames="$(dirname "$0")/frames.py"
-# Wine's own processes (its server, its desktop) end with the test.
-trap 'WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true; cleanup' EXIT
-# A program's first window under wine may take a while: wine starts its own
-# services first. Waits up to 60 s for the visible window named $1.
-wine_window() {
-  local _
-  for _ in $(seq 6); do wait_window "$1" && return 0; done
-  return 1
-}
-
-# A frame of the window into file $2.
-dump() { xwd -id "$1" -silent >"$2"; }
-differing() { python3 "$frames" differ "$1" "$2"; }
+source "$(dirname "$0")/wine_session.sh"
 
 # Waits for the window to show one frame for half a second, and unless $3 is
 # empty, one that differs from frame $3 (the input was taken); writes it to $2.
 # With $4, the frame must also be mostly the menu's blue: the title before a
 # menu has pauses of its own.
 settle() {
-  local window="$1" out="$2" unlike="${3:-}" menu="${4:-}" _
+  local out="$2" unlike="${3:-}" menu="${4:-}" _
   for _ in $(seq 60); do
-    dump "$window" "$work/before.xwd"
+    dump "$window" "$work/before.xwd" || { sleep 0.2; continue; }
     sleep 0.5
-    dump "$window" "$work/after.xwd"
+    dump "$window" "$work/after.xwd" || { sleep 0.2; continue; }
     if cmp -s "$work/before.xwd" "$work/after.xwd" &&
       { [ -z "$unlike" ] || [ "$(differing "$work/after.xwd" "$unlike")" != 0 ]; } &&
-      { [ -z "$menu" ] || [ "$(python3 "$frames" share 0000aa "$work/after.xwd")" -ge 50 ]; }; then
+      { [ -z "$menu" ] || menu_blue "$work/after.xwd"; }; then
       cp "$work/after.xwd" "$out"
       return 0
     fi
@@ -50,9 +37,9 @@ settle() {
 
 # Waits up to 30 s for the window to show exactly frame $2.
 await_frame() {
-  local window="$1" want="$2" count="" _
+  local want="$2" count="" _
   for _ in $(seq 150); do
-    dump "$window" "$work/now.xwd"
+    dump "$window" "$work/now.xwd" || { sleep 0.2; continue; }
     count="$(differing "$work/now.xwd" "$want")"
     [ "$count" = 0 ] && return 0
     sleep 0.2
