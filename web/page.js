@@ -1,6 +1,6 @@
 // Sets up one edition's page for the game module that follows it: the
 // canvas and its size, pointer and keyboard events in arrival order, the bell
-// through Web Audio, the saved files in IndexedDB, and the page's own words.
+// through Web Audio, the saved files (storage.js), and the page's own words.
 // The module's backend (web_library.js) reaches all of it through Module.page.
 'use strict';
 
@@ -14,7 +14,7 @@ var Module = (function () {
     ca: ['El joc ha acabat.', 'Torna a jugar', 'Pantalla completa', 'Baixa els fitxers desats', 'Puja fitxers desats'],
   }[edition] || [];
   var pictureNames = ['NORMAL.DSS', 'TITOL.DSS', 'BANDERA.DSS'];
-  var savedNames = ['NIVELL', 'COLORS', 'ALTES'];
+  var savedNames = SavedRecords.names;
   var picturesFolder = '/pictures';
   var savedFolder = '/saved';
   var playFolder = '/home/web_user';
@@ -28,7 +28,6 @@ var Module = (function () {
     events: [],     // raw events: [kind, field, field, field]
     running: true,  // until the program ends
     presents: 0,    // canvas updates, for tests and the benchmark
-    syncs: 0,       // finished writes of the saved files to IndexedDB
     tones: 0,       // bell tones scheduled, for tests
     firstPicture: 0 // performance.now() of the first canvas update
   };
@@ -243,62 +242,9 @@ var Module = (function () {
   };
   document.getElementById('again').addEventListener('click', function () { location.reload(); });
 
-  // ---- saved files: /saved lives in IndexedDB, written back after every
-  // rename into it and every close of a file written there. The game writes a
-  // saved file beside the old one under a hidden name and renames it over the
-  // old one once it is whole, so IndexedDB takes the folder without what is
-  // still being written: hidden files, and any file open for writing (ALTES,
-  // created empty if need be, while a new record's name is typed). For those
-  // IndexedDB keeps what it had; it never holds a half-written file.
-  var syncing = false;
-  var syncAgain = false;
-  function isSavedPath(path) {
-    return String(path).indexOf(savedFolder + '/') === 0;
-  }
-  function openForWriting(path) {
-    var FS = Module.FS;
-    var node;
-    try { node = FS.lookupPath(path).node; } catch (e) { return false; }
-    return FS.streams.some(function (s) { return s && s.node === node && (s.flags & 3) !== 0; });
-  }
-  function beingWritten(path) {
-    return path.slice(path.lastIndexOf('/') + 1).charAt(0) === '.' || openForWriting(path);
-  }
-  function leaveOutWhatIsBeingWritten(IDBFS) {
-    ['getLocalSet', 'getRemoteSet'].forEach(function (name) {
-      var list = IDBFS[name];
-      IDBFS[name] = function (mount, callback) {
-        list.call(IDBFS, mount, function (error, set) {
-          if (set) Object.keys(set.entries).filter(beingWritten).forEach(function (path) { delete set.entries[path]; });
-          callback(error, set);
-        });
-      };
-    });
-  }
-  function syncSaved() {
-    if (syncing) { syncAgain = true; return; }
-    syncing = true;
-    Module.FS.syncfs(false, function () {
-      syncing = false;
-      page.syncs++;
-      if (syncAgain) { syncAgain = false; syncSaved(); }
-    });
-  }
-  // The game runs on until it waits, so a sync asked for now starts after the
-  // rename that follows a close.
-  function watchWrites(FS) {
-    var close = FS.close;
-    FS.close = function (stream) {
-      var wrote = isSavedPath(stream.path) && (stream.flags & 3) !== 0;
-      close.apply(FS, arguments);
-      if (wrote) Promise.resolve().then(syncSaved);
-    };
-    var rename = FS.rename;
-    FS.rename = function (from, to) {
-      rename.apply(FS, arguments);
-      if (isSavedPath(to)) Promise.resolve().then(syncSaved);
-    };
-  }
+  // ---- saved files: /saved, kept in IndexedDB by storage.js
+  var storage = SavedStorage(page, StorageWords[edition] || StorageWords.en);
+  page.storage = storage;
 
   function loadPictures(FS) {
     return Promise.all(pictureNames.map(function (name) {
@@ -311,31 +257,15 @@ var Module = (function () {
     }));
   }
 
-  function loadSaved(FS) {
-    return new Promise(function (done) { FS.syncfs(true, function () { done(); }); });
-  }
-
-  // Copies of the pictures an earlier page kept among the saved files go.
-  function forgetPictureCopies(FS) {
-    pictureNames.forEach(function (name) {
-      var copy = savedFolder + '/' + name;
-      if (FS.analyzePath(copy).exists) FS.unlink(copy);
-    });
-  }
-
   function setUpFolders() {
     var FS = Module.FS;
     FS.mkdir(picturesFolder);
     FS.mkdir(savedFolder);
-    leaveOutWhatIsBeingWritten(FS.filesystems.IDBFS);
-    FS.mount(FS.filesystems.IDBFS, {}, savedFolder);
     Module.addRunDependency('folders');
-    Promise.all([loadPictures(FS), loadSaved(FS)]).then(function () {
-      forgetPictureCopies(FS);
+    Promise.all([loadPictures(FS), storage.load(FS)]).then(function () {
       // The current folder holds no pictures: the game takes them from
       // /pictures/ and keeps its files in /saved/, as an installed game does.
       FS.chdir(playFolder);
-      watchWrites(FS);
       Module.removeRunDependency('folders');
     });
   }
@@ -355,22 +285,6 @@ var Module = (function () {
       setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
     });
   }
-  // Files with the saved files' names replace them; the game starts again to
-  // read them.
-  function upload(files) {
-    var FS = Module.FS;
-    var taken = Array.from(files).filter(function (f) {
-      return savedNames.indexOf(f.name.toUpperCase()) >= 0;
-    });
-    if (taken.length === 0) return;
-    Promise.all(taken.map(function (f) { return f.arrayBuffer(); })).then(function (contents) {
-      taken.forEach(function (f, i) {
-        FS.writeFile(savedFolder + '/' + f.name.toUpperCase(), new Uint8Array(contents[i]));
-      });
-      FS.syncfs(false, function () { location.reload(); });
-    });
-  }
-
   // A shortened word is read whole where the pointer rests on it.
   [['fullscreen', 2], ['download', 3], ['upload-label', 4]].forEach(function (named) {
     document.getElementById(named[0]).title = words[named[1]];
@@ -381,7 +295,10 @@ var Module = (function () {
   document.getElementById('again').textContent = words[1];
   document.getElementById('fullscreen').addEventListener('click', function () { toggleFullscreen(); canvas.focus(); });
   document.getElementById('download').addEventListener('click', function () { download(); canvas.focus(); });
-  document.getElementById('upload').addEventListener('change', function (e) { upload(e.target.files); });
+  document.getElementById('upload').addEventListener('change', function (e) {
+    storage.upload(e.target.files);
+    e.target.value = '';  // the same file chosen again is another upload
+  });
   canvas.focus();
 
   return {

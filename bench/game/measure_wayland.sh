@@ -2,8 +2,12 @@
 # Measures the real game on Wayland alone: weston's kiosk shell nested in a
 # private Xvfb, its output 640 x 480 so that the compositor's X window is the
 # game's whole picture at 1x; the game sees WAYLAND_DISPLAY and no DISPLAY.
-# Prints game_bench's figures (no start-up figure: the compositor's window is
-# never black) for each run, to set beside measure_game.sh's X11 ones.
+# Prints game_bench's figures (no start-up figure from it: the compositor's
+# window is never black) for each run, to set beside measure_game.sh's X11
+# ones, and before them the game's own start: from exec to its first
+# picture buffer attached for the compositor (first_attach_ms, seen in
+# the client's protocol log), its threads on the menu, and the graphics
+# libraries it maps (none_gl when there are none).
 #
 #   bench/game/measure_wayland.sh [BUILD_DIR] [RUNS] [EDITION]
 set -euo pipefail
@@ -41,7 +45,40 @@ printf '#!/bin/sh\nexec env -u DISPLAY WAYLAND_DISPLAY=%s "%s"\n' "$socket" "$bu
   >"$scratch/game"
 chmod +x "$scratch/game"
 
+# The start: from exec to the first picture buffer the game attaches, seen
+# in its protocol log (looked for every millisecond or so).
+start_figures() {
+  local dir="$scratch/start$1" pid launched first="" threads gl
+  mkdir -p "$dir"
+  cp "$build"/NORMAL.DSS "$build"/TITOL.DSS "$build"/BANDERA.DSS "$dir"/
+  : >"$dir/protocol.log"
+  launched=$(date +%s%N)
+  (cd "$dir" && exec env -u DISPLAY WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=client \
+    "$build/game-$edition") 2>"$dir/protocol.log" >/dev/null &
+  pid=$!
+  for _ in $(seq 5000); do
+    if grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$dir/protocol.log"; then
+      first=$((($(date +%s%N) - launched) / 1000))
+      break
+    fi
+    sleep 0.001
+  done
+  sleep 2
+  threads=$(ls "/proc/$pid/task" | wc -l)
+  gl=$(grep -E 'lib(GL|EGL|GLES|GLX|vulkan)|/dri/|LLVM|swrast' "/proc/$pid/maps" | awk '{print $6}' |
+    sort -u | xargs -r -n1 basename | paste -sd, || true)
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  if [[ -n $first ]]; then
+    printf 'first_attach_ms %d.%03d ' $((first / 1000)) $((first % 1000))
+  else
+    printf 'first_attach_ms - '
+  fi
+  echo "threads_menu $threads gl_libraries ${gl:-none}"
+}
+
 for run in $(seq 1 "$runs"); do
+  echo "run $run start: $(start_figures "$run")"
   work="$scratch/run$run"
   mkdir -p "$work"
   cp "$build"/NORMAL.DSS "$build"/TITOL.DSS "$build"/BANDERA.DSS "$work"/

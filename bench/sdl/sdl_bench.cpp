@@ -26,13 +26,13 @@
 #include <string>
 #include <vector>
 
-#include "machine/keyboard.h"
-#include "machine/mouse.h"
-#include "machine/timing.h"
-#include "platform/machine.h"
-#include "platform/sdl/sdl_backend.h"
-#include "platform/testing/model_probes.h"
-#include "platform/video.h"
+#include "host/sdl/sdl_backend.h"
+#include "pc/machine.h"
+#include "pc/services/keyboard.h"
+#include "pc/services/mouse.h"
+#include "pc/services/timing.h"
+#include "pc/testing/model_probes.h"
+#include "pc/video.h"
 #include "xvfb_session.h"
 
 // Last: Xlib's macros (CurrentTime, None) clash with names declared above.

@@ -3,8 +3,8 @@
 // XOR).
 #include <benchmark/benchmark.h>
 
-#include "platform/graphics/graphics.h"
-#include "platform/scripted/scripted_backend.h"
+#include "bgi/graphics.h"
+#include "host/scripted/scripted_backend.h"
 
 namespace {
 

@@ -1,11 +1,16 @@
-// The program of one edition on a desktop: the SDL backend, then the game.
-#include "host/os/standard_streams.h"
-#include "platform/backend.h"
-#include "platform/sdl/make_sdl_backend.h"
+// The program of one edition on a desktop: the Wayland window where there is
+// a Wayland session, else the SDL backend; then the game.
+#include "host/os/os_start.h"
+#include "host/os/os_terminal.h"
+#include "host/sdl/make_sdl_backend.h"
+#include "host/wayland/make_wayland_backend.h"
+#include "pc/backend.h"
 #include "shell/start_up.h"
 
 int main() {
-  host::os::OpenMissingStandardStreams();
-  platform::SetBackend(&platform::MakeSdlBackend());
+  os::OpenMissingStandardStreams();
+  os::SettleStartFolder();
+  platform::Backend* wayland = platform::MakeWaylandBackend(GAME_COMMAND);
+  platform::SetBackend(wayland ? wayland : &platform::MakeSdlBackend());
   return RunProgram();
 }

@@ -1,6 +1,6 @@
 // The program of one edition in the browser: the page's backend, then the game.
-#include "platform/backend.h"
-#include "platform/web/make_web_backend.h"
+#include "host/web/make_web_backend.h"
+#include "pc/backend.h"
 #include "shell/start_up.h"
 
 int main() {

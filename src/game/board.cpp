@@ -3,7 +3,7 @@
 #include <cassert>
 #include <random>
 
-#include "machine/timing.h"
+#include "pc/services/timing.h"
 #include "records/game_settings.h"
 
 uint8_t& CellAt(int column, int row) {

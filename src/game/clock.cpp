@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "machine/mouse.h"
-#include "machine/timing.h"
-#include "platform/graphics/graphics.h"
+#include "bgi/graphics.h"
+#include "pc/services/mouse.h"
+#include "pc/services/timing.h"
 #include "records/game_records.h"
 #include "screen/image_files.h"
 #include "screen/playing_field.h"

@@ -2,12 +2,12 @@
 
 #include <cassert>
 
+#include "bgi/graphics.h"
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/flood_walk.h"
-#include "game/game_driver.h"
-#include "machine/mouse.h"
-#include "platform/graphics/graphics.h"
+#include "game/questions.h"
+#include "pc/services/mouse.h"
 #include "records/game_settings.h"
 #include "screen/image_files.h"
 

@@ -5,13 +5,7 @@
 
 #include <cstdint>
 
-// The move code: the button mask that the release completed.
-constexpr uint8_t kMoveKey = 0;     // a key ended the tracking
-constexpr uint8_t kMoveReveal = 1;  // left
-constexpr uint8_t kMoveFlag = 2;    // right
-constexpr uint8_t kMoveChord = 3;   // left and right
-constexpr uint8_t kMoveMiddle = 4;  // middle: a chord as well
-// 5-7, the middle button with another, do nothing.
+#include "game/move_code.h"
 
 // Draws the cell from its code, hiding the pointer around the drawing.
 void DrawCell(int8_t column, int8_t row);

@@ -3,9 +3,9 @@
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/moves.h"
-#include "machine/keyboard.h"
-#include "machine/mouse.h"
-#include "machine/timing.h"
+#include "pc/services/keyboard.h"
+#include "pc/services/mouse.h"
+#include "pc/services/timing.h"
 #include "screen/image_files.h"
 #include "screen/playing_field.h"
 

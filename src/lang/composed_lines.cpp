@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "machine/console_output.h"
+#include "pc/services/console_output.h"
+#include "records/game_settings.h"
 
 namespace {
 
@@ -16,10 +17,6 @@ void AppendNumber(std::string& line, int value, int width) {
   char digits[16];
   std::snprintf(digits, sizeof digits, "%*d", width, value);
   line += digits;
-}
-
-char LevelLetter(int level) {
-  return static_cast<char>('A' + level - 1);
 }
 
 std::string TextThenNumber(MessageId id, int value, int width) {

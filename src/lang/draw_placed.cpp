@@ -1,5 +1,5 @@
+#include "bgi/graphics.h"
 #include "lang/edition_profile.h"
-#include "platform/graphics/graphics.h"
 
 void DrawPlaced(const Placement& where, const char* cp437Text) {
   if (cp437Text == nullptr) return;

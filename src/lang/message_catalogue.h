@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "lang/message_id.h"
-#include "platform/cp437.h"
+#include "pc/cp437.h"
 
 namespace lang {
 

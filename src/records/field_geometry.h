@@ -1,5 +1,5 @@
 // Where the playing screen's parts stand, as a function of the board size
-// alone: a board of 16 x 16 cells centred on the 640 x 480 screen, under a
+// alone: a board of cells of 16 x 16 pixels centred on the 640 x 480 screen, under a
 // 32-pixel status bar with the mine counter at its left and the clock at
 // its right.
 #pragma once

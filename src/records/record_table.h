@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "records/game_settings.h"
+
 constexpr int kNameCapacity = 48;
 constexpr uint16_t kNoTime = 9999;
 
@@ -12,7 +14,7 @@ struct BestTime {
 };
 
 struct RecordTable {
-  BestTime entries[10];  // levels 1-10 (letters A-J)
+  BestTime entries[kLevelCount];  // levels 1-10 (letters A-J)
 };
 
 // Complements name bytes 1..length in place: text to stored form and back.

@@ -1,6 +1,6 @@
 #include "screen/apply_colours.h"
 
-#include "platform/graphics/graphics.h"
+#include "bgi/graphics.h"
 #include "records/colour_table.h"
 
 void ApplyColourTable() {

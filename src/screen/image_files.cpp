@@ -4,8 +4,7 @@
 
 #include <cstddef>
 
-#include "host/os/file_calls.h"
-#include "machine/game_files.h"
+#include "pc/services/game_files.h"
 
 ImageBlock TileImages[15];
 ImageBlock DigitImages[12];
@@ -23,13 +22,14 @@ int ReadRecords(const char* name, ImageBlock* blocks, int count, int recordSize)
   const size_t size = static_cast<size_t>(recordSize);
   char path[kPathCapacity];
   PathInFolder(Folders.pictures, name, path);
-  int fd = host::os::OpenRegularFile(path, host::os::OpenFor::kReading);
-  int error = fd < 0 ? 1 : 0;
+  GameFile file;
+  const bool opened = OpenPicture(path, file);
+  int error = opened ? 0 : 1;
   for (int k = 0; k < count; ++k) {
     blocks[k].assign(size, 0);
-    if (fd >= 0 && !host::os::ReadWhole(fd, blocks[k].data(), size)) error = 1;
+    if (opened && !ReadWhole(file, blocks[k].data(), size)) error = 1;
   }
-  if (!host::os::CloseFile(fd)) error = 1;
+  if (!Close(file)) error = 1;
   return error;
 }
 
@@ -39,7 +39,7 @@ bool HoldsImageFiles(const char* folder) {
   for (const char* name : kImageFileNames) {
     char path[kPathCapacity];
     PathInFolder(folder, name, path);
-    if (!host::os::IsRegularFile(path)) return false;
+    if (!IsRegularFile(path)) return false;
   }
   return true;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "machine/mouse.h"
-#include "platform/graphics/graphics.h"
+#include "bgi/graphics.h"
+#include "pc/services/mouse.h"
 #include "records/field_geometry.h"
 #include "records/game_records.h"
 #include "records/game_settings.h"
@@ -78,7 +78,6 @@ void SetBoardViewport() {
 }
 
 void NewGameScreen() {
-  ResetForNewGame();
   if (graphics::GetGraphMode() == graphics::kVgaHi) {
     MouseHide();
   } else {

@@ -2,12 +2,13 @@
 
 #include <cstdio>
 
+#include "bgi/graphics.h"
 #include "lang/edition_profile.h"
 #include "lang/message_id.h"
-#include "machine/input_waits.h"
-#include "machine/keyboard.h"
-#include "machine/mouse.h"
-#include "platform/graphics/graphics.h"
+#include "pc/services/input_waits.h"
+#include "pc/services/keyboard.h"
+#include "pc/services/mouse.h"
+#include "records/game_settings.h"
 #include "store/saved_files.h"
 
 namespace {
@@ -30,7 +31,7 @@ void DrawHeadings() {
 // Names are shown whole here, even where a long one runs into the times.
 void DrawRows(const RecordTable& table) {
   graphics::SetColor(kRowColour);
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < kLevelCount; ++i) {
     const int y = kFirstRowY + kRowGap * i;
     graphics::OutTextXY(kNameColumnX, y, RowLabel(i) + ShownName(table.entries[i]));
     graphics::OutTextXY(kTimeColumnX, y, RowTime(table.entries[i]));
@@ -52,7 +53,7 @@ std::string ShownName(const BestTime& entry) {
 }
 
 std::string RowLabel(int entry) {
-  return std::string(1, static_cast<char>('A' + entry)) + ": ";
+  return std::string(1, LevelLetter(entry + 1)) + ": ";
 }
 
 std::string RowTime(const BestTime& entry) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "bgi/graphics.h"
 #include "lang/composed_lines.h"
 #include "lang/edition_profile.h"
 #include "lang/message_id.h"
-#include "machine/input_waits.h"
-#include "machine/keyboard.h"
-#include "machine/mouse.h"
-#include "platform/graphics/graphics.h"
+#include "pc/services/input_waits.h"
+#include "pc/services/keyboard.h"
+#include "pc/services/mouse.h"
 #include "records/colour_table.h"
 #include "screen/apply_colours.h"
 #include "screen/image_files.h"

@@ -1,12 +1,14 @@
 #include "shell/level_screen.h"
 
+#include <iterator>
+
+#include "bgi/graphics.h"
 #include "lang/composed_lines.h"
 #include "lang/edition_profile.h"
 #include "lang/message_id.h"
-#include "machine/input_waits.h"
-#include "machine/keyboard.h"
-#include "machine/mouse.h"
-#include "platform/graphics/graphics.h"
+#include "pc/services/input_waits.h"
+#include "pc/services/keyboard.h"
+#include "pc/services/mouse.h"
 #include "records/game_settings.h"
 #include "shell/line_entry.h"
 
@@ -17,14 +19,12 @@ constexpr int kBandLeft = 160;
 constexpr int kBandRight = 480;
 // The inclusive y bands of levels A to J and of the custom line, touching
 // from 20 to 188.
-constexpr int kBandTop[11] = {20, 38, 53, 68, 82, 98, 113, 128, 143, 158, 174};
-constexpr int kBandBottom[11] = {37, 52, 67, 81, 97, 112, 127, 142, 157, 173, 188};
+constexpr int kBandTop[] = {20, 38, 53, 68, 82, 98, 113, 128, 143, 158, 174};
+constexpr int kBandBottom[] = {37, 52, 67, 81, 97, 112, 127, 142, 157, 173, 188};
+constexpr int kBandCount = kCustomBoardChoice;  // the levels, then the custom line
+static_assert(std::size(kBandTop) == kBandCount && std::size(kBandBottom) == kBandCount);
 
 constexpr int kPromptX = 50;
-constexpr int kMinimumSide = 10;
-constexpr int kWidestBoard = 39;
-constexpr int kTallestBoard = 27;
-constexpr int kFewestMines = 10;
 
 void DrawLevelScreen() {
   const EditionProfile& profile = Profile();
@@ -34,7 +34,7 @@ void DrawLevelScreen() {
   MouseHide();
   DrawPlaced(profile.levelPrompt, Text(MSG_LEVEL_PROMPT));
   Placement line = profile.levelLines;
-  for (int level = 1; level <= 10; ++level) {
+  for (int level = 1; level <= kLevelCount; ++level) {
     const LevelRow& row = LevelTable[level - 1];
     DrawPlaced(line, LevelLine(level, row.width, row.height, row.mines).c_str());
     line.y = static_cast<int16_t>(line.y + kLevelLineGap);
@@ -48,7 +48,7 @@ void DrawLevelScreen() {
 // p, 0 for every other key.
 int LevelChoiceForKey(uint8_t key) {
   key = UpperCaseKey(key);
-  if (key >= 'A' && key <= 'J') return key - 'A' + 1;
+  if (key >= LevelLetter(1) && key <= LevelLetter(kLevelCount)) return key - LevelLetter(1) + 1;
   if (key == 'P') return kCustomBoardChoice;
   return 0;
 }
@@ -76,7 +76,7 @@ void ChooseLevel(int level) {
 
 int LevelChoiceAt(int x, int y) {
   if (x < kBandLeft || x > kBandRight) return 0;
-  for (int i = 0; i < 11; ++i) {
+  for (int i = 0; i < kBandCount; ++i) {
     if (y >= kBandTop[i] && y <= kBandBottom[i]) return i + 1;
   }
   return 0;
@@ -101,14 +101,16 @@ void CustomBoardEntry() {
   MouseHide();
   graphics::OutTextXY(kPromptX, 25, CurrentWidthLine(GameSettings.width).c_str());
   graphics::OutTextXY(kPromptX, 40, Text(MSG_ASK_WIDTH));
-  const uint16_t width = NumberField(profile.widthFieldX, 40, kMinimumSide, kWidestBoard, 2);
+  const BoardLimits& limits = kBoardLimits;
+  const uint16_t width =
+      NumberField(profile.widthFieldX, 40, limits.fewestSide, limits.mostColumns, 2);
   graphics::OutTextXY(kPromptX, 75, CurrentHeightLine(GameSettings.height).c_str());
   graphics::OutTextXY(kPromptX, 90, Text(MSG_ASK_HEIGHT));
-  const uint16_t height = NumberField(profile.heightFieldX, 90, kMinimumSide, kTallestBoard, 2);
-  // At least two cells stay free of mines.
-  const uint16_t mostMines = static_cast<uint16_t>(width * height - 2);
+  const uint16_t height =
+      NumberField(profile.heightFieldX, 90, limits.fewestSide, limits.mostRows, 2);
+  const uint16_t mostMines = static_cast<uint16_t>(MostMinesOn(width, height));
   graphics::OutTextXY(kPromptX, 130, MinesPrompt(mostMines).c_str());
-  GameSettings.mines = NumberField(profile.minesFieldX, 130, kFewestMines, mostMines, 4);
+  GameSettings.mines = NumberField(profile.minesFieldX, 130, limits.fewestMines, mostMines, 4);
   GameSettings.width = static_cast<uint8_t>(width);
   GameSettings.height = static_cast<uint8_t>(height);
   MouseShow();

@@ -1,6 +1,8 @@
 // The level screen (menu choice 2) and the custom board entry it leads to.
 #pragma once
 
+#include "records/game_settings.h"
+
 // Lists levels A to J and the custom board and waits for a key or a click on
 // one of them; there is no way out without a choice. A level copies its size
 // and mine count into GameSettings, ranked; the custom board sets level 0,
@@ -15,5 +17,5 @@ void CustomBoardEntry();
 
 // The choice under a pointer position on the level screen: 1-10 for levels A
 // to J, kCustomBoardChoice for the custom line, 0 for nothing.
-constexpr int kCustomBoardChoice = 11;
+constexpr int kCustomBoardChoice = kLevelCount + 1;
 int LevelChoiceAt(int x, int y);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "machine/console_output.h"
-#include "machine/keyboard.h"
-#include "platform/graphics/graphics.h"
+#include "bgi/graphics.h"
+#include "pc/services/console_output.h"
+#include "pc/services/keyboard.h"
 
 namespace {
 

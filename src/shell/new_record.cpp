@@ -1,15 +1,16 @@
 #include "shell/new_record.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "bgi/graphics.h"
 #include "game/clock.h"
 #include "lang/composed_lines.h"
 #include "lang/edition_profile.h"
 #include "lang/message_id.h"
-#include "machine/keyboard.h"
-#include "machine/mouse.h"
-#include "platform/graphics/graphics.h"
+#include "pc/services/keyboard.h"
+#include "pc/services/mouse.h"
 #include "records/game_settings.h"
 #include "screen/image_files.h"
 #include "screen/playing_field.h"
@@ -33,7 +34,8 @@ constexpr int kNameWidthLimit = 390;
 constexpr int kTableHeadX = 120, kTableHeadY = 108;
 constexpr int kNameColumnX = 120, kTimeColumnX = 480;
 constexpr int kShownNameWidth = 310;
-constexpr int kRowY[10] = {140, 162, 184, 207, 228, 250, 272, 294, 316, 338};
+constexpr int kRowY[] = {140, 162, 184, 207, 228, 250, 272, 294, 316, 338};
+static_assert(std::size(kRowY) == kLevelCount);
 
 void DrawCongratulations(int level) {
   const EditionProfile& profile = Profile();
@@ -51,7 +53,7 @@ void DrawCongratulations(int level) {
 void DrawRecordTable(const RecordTable& table) {
   graphics::Bar(130, 110, 536, 352);  // the inside of the box, keeping its outline
   graphics::OutTextXY(kTableHeadX, kTableHeadY, Text(MSG_NEWREC_HEAD));
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < kLevelCount; ++i) {
     std::string name = ShownName(table.entries[i]);
     while (graphics::TextWidth(name) > kShownNameWidth) name.pop_back();
     graphics::OutTextXY(kNameColumnX, kRowY[i], RowLabel(i) + name);
@@ -67,8 +69,10 @@ void WaitForKeyOrButton() {
   }
 }
 
+// The name is typed into an entry of its own: the table the box shows is the
+// one stored, merged with what other games stored while the name was typed.
 void EnterNewRecord(BestTimesFile& file, RecordTable& table, int level) {
-  BestTime& entry = table.entries[level - 1];
+  BestTime entry = {};
   std::vector<uint8_t> covered(
       graphics::ImageSize(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom));
   graphics::GetImage(kSavedLeft, kSavedTop, kSavedRight, kSavedBottom, covered);
@@ -77,7 +81,7 @@ void EnterNewRecord(BestTimesFile& file, RecordTable& table, int level) {
   LineEntry(entry.name, kNameCapacity, kNameWidthLimit, kNameCapacity);
   entry.time = ElapsedSeconds;
   ComplementName(entry.name);
-  StoreBestTimes(file, table);
+  StoreBestTime(file, level, entry, table);
   DrawRecordTable(table);
   WaitForKeyOrButton();
   graphics::PutImage(kSavedLeft, kSavedTop, covered, graphics::kCopyPut);
@@ -91,7 +95,7 @@ void NewRecordCheck() {
   BestTimesFile file;
   RecordTable table;
   // Only the ten predefined levels have an entry to compare with.
-  if (level < 1 || level > 10 || !OpenBestTimesForUpdate(file, table)) {
+  if (level < 1 || level > kLevelCount || !OpenBestTimesForUpdate(file, table)) {
     SetBoardViewport();
     return;
   }

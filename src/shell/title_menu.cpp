@@ -1,15 +1,15 @@
 #include "shell/title_menu.h"
 
+#include "bgi/graphics.h"
 #include "lang/composed_lines.h"
 #include "lang/edition_profile.h"
 #include "lang/message_id.h"
-#include "machine/console_output.h"
-#include "machine/input_waits.h"
-#include "machine/keyboard.h"
-#include "machine/mouse.h"
-#include "machine/timing.h"
-#include "machine/video_state.h"
-#include "platform/graphics/graphics.h"
+#include "pc/services/console_output.h"
+#include "pc/services/input_waits.h"
+#include "pc/services/keyboard.h"
+#include "pc/services/mouse.h"
+#include "pc/services/terminal.h"
+#include "pc/services/timing.h"
 
 namespace {
 

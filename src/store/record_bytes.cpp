@@ -5,10 +5,6 @@
 
 namespace {
 
-constexpr int kMinSide = 10, kMaxWidth = 39, kMaxHeight = 27;
-constexpr int kMinMines = 10;
-constexpr int kLevelCount = 10;
-
 uint16_t ReadWord(const uint8_t* bytes) {
   return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
 }
@@ -26,9 +22,10 @@ bool PredefinedLevelFits(const BoardSettings& s) {
 }  // namespace
 
 bool SettingsFit(const BoardSettings& s) {
-  if (s.width < kMinSide || s.width > kMaxWidth) return false;
-  if (s.height < kMinSide || s.height > kMaxHeight) return false;
-  if (s.mines < kMinMines || s.mines > s.width * s.height - 2) return false;
+  const BoardLimits& limits = kBoardLimits;
+  if (s.width < limits.fewestSide || s.width > limits.mostColumns) return false;
+  if (s.height < limits.fewestSide || s.height > limits.mostRows) return false;
+  if (s.mines < limits.fewestMines || s.mines > MostMinesOn(s.width, s.height)) return false;
   if (s.level > kLevelCount) return false;
   if (s.level == 0) return s.ranked == 0;
   return PredefinedLevelFits(s);

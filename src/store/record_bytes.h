@@ -14,7 +14,7 @@
 constexpr int kSettingsBytes = 6;
 constexpr int kColourSchemeBytes = 48;
 constexpr int kBestTimeEntryBytes = 51;
-constexpr int kBestTimesBytes = 10 * kBestTimeEntryBytes;
+constexpr int kBestTimesBytes = kLevelCount * kBestTimeEntryBytes;
 
 // Whether a board can be played and, for a predefined level, is that level.
 bool SettingsFit(const BoardSettings& settings);

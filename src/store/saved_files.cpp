@@ -1,13 +1,11 @@
 #include "store/saved_files.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <iterator>
 
-#include "host/os/file_calls.h"
-#include "machine/game_files.h"
-#include "platform/power_switch.h"
+#include "host/os/os_files.h"
+#include "pc/power_switch.h"
 #include "records/colour_table.h"
 #include "records/game_settings.h"
 #include "store/record_bytes.h"
@@ -21,114 +19,73 @@ const char kBestTimesName[] = "ALTES";
 // Shown as a single dash on the best-times screens.
 constexpr uint8_t kPlaceholderChar = '-';
 
-struct SavedPath {
-  char text[kPathCapacity];
-};
-
-SavedPath PathOf(const char* name) {
-  SavedPath path;
-  PathInFolder(Folders.saved, name, path.text);
-  return path;
-}
-
-int OpenSaved(const char* name, host::os::OpenFor how) {
-  return host::os::OpenRegularFile(PathOf(name).text, how);
-}
-
-void Close(int& fd) {
-  host::os::CloseFile(fd);
+// A saved file opened for reading; never through a link.
+bool OpenSaved(const char* name, GameFile& file) {
+  if (Folders.savedNowhere) return false;
+  char path[kPathCapacity];
+  PathInFolder(Folders.saved, name, path);
+  return os::OpenForReading(path, os::Links::kNever, file);
 }
 
 // Reads one record from the start; what follows it is no part of it.
 template <int N>
-bool ReadRecord(int fd, uint8_t (&bytes)[N]) {
-  return fd >= 0 && host::os::ReadWhole(fd, bytes, N);
+bool ReadRecord(const char* name, uint8_t (&bytes)[N]) {
+  GameFile file;
+  const bool read = OpenSaved(name, file) && ReadWhole(file, bytes, N);
+  Close(file);
+  return read;
 }
 
-// The player's folder is made, with its missing parents, for the first file
-// written there; the current directory always exists.
-void MakeSavedFolder() {
-  if (Folders.saved[0] != '\0') host::os::MakeFolders(Folders.saved);
-}
+// The folder's lock for one read-merge-write or write of a saved file. It is
+// waited for before the write guard begins: a power-off while another game
+// writes ends this one at once.
+// New files that a game ended in the middle of a write left go with it.
+class SavedFilesLock {
+ public:
+  explicit SavedFilesLock(const char* name) {
+    os::LockFolder(Folders.saved, lock_);
+    os::RemoveLeftNewFiles(lock_, Folders.saved, name);
+  }
+  ~SavedFilesLock() { os::UnlockFolder(lock_); }
+  SavedFilesLock(const SavedFilesLock&) = delete;
+  SavedFilesLock& operator=(const SavedFilesLock&) = delete;
 
-// What a saved file is replaced by: bytes, then what lies past tailOffset in
-// tailFrom when that is a descriptor, which is closed once copied (the
-// system may refuse to replace a file that is still open).
-struct Replacement {
-  const uint8_t* bytes;
-  size_t size;
-  int* tailFrom;
-  uint64_t tailOffset;
+ private:
+  os::FolderLock lock_;
 };
 
-bool CopyRest(int from, uint64_t offset, int to) {
-  uint8_t chunk[4096];
-  for (;;) {
-    const long got = host::os::ReadAt(from, chunk, sizeof chunk, offset);
-    if (got < 0) return false;
-    if (got == 0) return true;
-    if (!host::os::WriteWhole(to, chunk, static_cast<size_t>(got))) return false;
-    offset += static_cast<uint64_t>(got);
-  }
-}
-
-bool FillReplacement(int fd, void* context) {
-  const auto& r = *static_cast<const Replacement*>(context);
-  const bool whole = host::os::WriteWhole(fd, r.bytes, r.size) &&
-                     (r.tailFrom == nullptr || CopyRest(*r.tailFrom, r.tailOffset, fd));
-  if (r.tailFrom != nullptr) Close(*r.tailFrom);
-  return whole;
-}
-
-// Replaces the named saved file, whole or not at all. The new content has a
-// hidden name of its own until it is complete where the system needs one;
-// the name is the same for every game, so one left by a game killed at that
-// moment goes with the next write of the file.
-void ReplaceSavedFile(const char* name, const Replacement& replacement) {
-  platform::WriteGuard guard;
-  MakeSavedFolder();
-  char hidden[kFileNameRoom];
-  std::snprintf(hidden, sizeof hidden, ".%s.new", name);
-  Replacement r = replacement;
-  host::os::ReplaceWhole(Folders.saved, PathOf(name).text, PathOf(hidden).text, FillReplacement,
-                         &r);
-}
-
-bool IsLink(const char* name) {
-  return host::os::IsLink(PathOf(name).text);
-}
-
-// A write-protected file is left as it is, as when it could not be opened
-// for writing; a missing one may be created.
-bool MayRewrite(const char* name) {
-  return host::os::MayWrite(PathOf(name).text);
+// The player's folder is made, with its missing parents, for the first file
+// written there.
+bool MakeSavedFolder() {
+  return !Folders.savedNowhere && os::MakeFolder(Folders.saved);
 }
 
 template <int N>
-void RewriteSavedFile(const char* name, const uint8_t (&bytes)[N]) {
-  if (MayRewrite(name)) ReplaceSavedFile(name, {bytes, N, nullptr, 0});
+void WriteRecordFile(const char* name, const uint8_t (&bytes)[N]) {
+  if (!MakeSavedFolder()) return;
+  SavedFilesLock lock(name);
+  platform::WriteGuard guard;
+  os::WriteFileContent(Folders.saved, name, bytes, N);
 }
 
 }  // namespace
 
 void ReadSettings() {
   uint8_t bytes[kSettingsBytes];
-  int fd = OpenSaved(kSettingsName, host::os::OpenFor::kReading);
-  const bool usable = ReadRecord(fd, bytes) && UnpackSettings(bytes, GameSettings);
-  Close(fd);
-  if (!usable) GameSettings = DefaultGameSettings();
+  if (!ReadRecord(kSettingsName, bytes) || !UnpackSettings(bytes, GameSettings))
+    GameSettings = DefaultGameSettings();
 }
 
 void WriteSettings() {
   uint8_t bytes[kSettingsBytes];
   PackSettings(GameSettings, bytes);
-  RewriteSavedFile(kSettingsName, bytes);
+  WriteRecordFile(kSettingsName, bytes);
 }
 
 bool OpenColourScheme(ColourSchemeFile& f) {
-  f.fd = OpenSaved(kColourSchemeName, host::os::OpenFor::kReading);
   uint8_t bytes[kColourSchemeBytes];
-  if (!ReadRecord(f.fd, bytes) || !UnpackColourScheme(bytes, f.scheme)) {
+  if (!OpenSaved(kColourSchemeName, f.file) || !ReadWhole(f.file, bytes, kColourSchemeBytes) ||
+      !UnpackColourScheme(bytes, f.scheme)) {
     CloseColourScheme(f);
     return false;
   }
@@ -136,18 +93,18 @@ bool OpenColourScheme(ColourSchemeFile& f) {
 }
 
 void ApplyOfferedColourScheme(ColourSchemeFile& f) {
-  if (f.fd < 0) return;
+  if (f.file.handle < 0) return;
   std::copy(std::begin(f.scheme), std::end(f.scheme), std::begin(ColourTable));
 }
 
 void CloseColourScheme(ColourSchemeFile& f) {
-  Close(f.fd);
+  Close(f.file);
 }
 
 void SaveColourScheme() {
   uint8_t bytes[kColourSchemeBytes];
   PackColourScheme(ColourTable, bytes);
-  RewriteSavedFile(kColourSchemeName, bytes);
+  WriteRecordFile(kColourSchemeName, bytes);
 }
 
 void DefaultRecordTable(RecordTable& table) {
@@ -164,48 +121,49 @@ namespace {
 
 // A file too short for the table gives the defaults; an entry whose time or
 // name length is out of range gives the default entry, the others stay.
-void ReadBestTimes(int fd, RecordTable& table) {
+void ReadBestTimes(RecordTable& table) {
   DefaultRecordTable(table);
   uint8_t bytes[kBestTimesBytes];
-  if (ReadRecord(fd, bytes)) UnpackBestTimes(bytes, table);
+  if (ReadRecord(kBestTimesName, bytes)) UnpackBestTimes(bytes, table);
 }
 
 }  // namespace
 
 void ReadBestTimesForDisplay(RecordTable& table) {
-  int fd = OpenSaved(kBestTimesName, host::os::OpenFor::kReading);
-  ReadBestTimes(fd, table);
-  Close(fd);
+  ReadBestTimes(table);
 }
 
-// Something in the name's place that cannot be opened for update (a
+// Something in the name's place that this game may not write (a
 // write-protected file, a folder, a FIFO) is never replaced.
 bool OpenBestTimesForUpdate(BestTimesFile& f, RecordTable& table) {
-  f.fd = OpenSaved(kBestTimesName, host::os::OpenFor::kUpdate);
-  if (f.fd >= 0) {
-    ReadBestTimes(f.fd, table);
-    return true;
+  f.open = false;
+  if (Folders.savedNowhere) return false;
+  const os::Place place = os::PlaceOf(Folders.saved, kBestTimesName);
+  if (place == os::Place::kFree) {
+    if (!MakeSavedFolder()) return false;
+    SavedFilesLock lock(kBestTimesName);
+    platform::WriteGuard guard;
+    f.open = os::CreateEmptyFile(Folders.saved, kBestTimesName);
+  } else {
+    f.open = place == os::Place::kWritableFile;
   }
-  MakeSavedFolder();
-  f.fd = OpenSaved(kBestTimesName, host::os::OpenFor::kCreating);
-  // A link to nowhere was a file that could be created: the empty file takes
-  // the link's place instead of appearing at its target.
-  if (f.fd < 0 && IsLink(kBestTimesName)) {
-    ReplaceSavedFile(kBestTimesName, {nullptr, 0, nullptr, 0});
-    f.fd = OpenSaved(kBestTimesName, host::os::OpenFor::kUpdate);
-  }
-  if (f.fd < 0) return false;
-  DefaultRecordTable(table);
-  return true;
+  if (f.open) ReadBestTimes(table);
+  return f.open;
 }
 
-void StoreBestTimes(BestTimesFile& f, const RecordTable& table) {
-  if (f.fd < 0) return;
+void StoreBestTime(BestTimesFile& f, int level, const BestTime& entry, RecordTable& table) {
+  if (!f.open || level < 1 || level > 10) return;
+  SavedFilesLock lock(kBestTimesName);
+  platform::WriteGuard guard;
+  ReadBestTimes(table);
+  BestTime& stored = table.entries[level - 1];
+  if (entry.time >= stored.time) return;
+  stored = entry;
   uint8_t bytes[kBestTimesBytes];
   PackBestTimes(table, bytes);
-  ReplaceSavedFile(kBestTimesName, {bytes, kBestTimesBytes, &f.fd, kBestTimesBytes});
+  os::WriteFileContent(Folders.saved, kBestTimesName, bytes, kBestTimesBytes);
 }
 
 void CloseBestTimes(BestTimesFile& f) {
-  Close(f.fd);
+  f.open = false;
 }

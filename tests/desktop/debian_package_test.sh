@@ -14,8 +14,8 @@ deb="$(ls "$work"/package/zandovelix_*.deb 2>/dev/null | head -n1)"
 
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' | sort >"$work/files.txt"
 for f in /usr/games/zandovelix /usr/games/morquetalo /usr/games/kolbetraxen /usr/games/bourle-tase \
-         /usr/games/tirvalosca /usr/share/zandovelix/NORMAL.DSS /usr/share/zandovelix/TITOL.DSS \
-         /usr/share/zandovelix/BANDERA.DSS /usr/share/applications/zandovelix.desktop \
+         /usr/games/tirvalosca /usr/share/games/zandovelix/NORMAL.DSS /usr/share/games/zandovelix/TITOL.DSS \
+         /usr/share/games/zandovelix/BANDERA.DSS /usr/share/applications/zandovelix.desktop \
          /usr/share/applications/tirvalosca.desktop /usr/share/icons/hicolor/256x256/apps/zandovelix.png \
          /usr/share/icons/hicolor/16x16/apps/zandovelix.png \
          /usr/share/metainfo/org.zandovelix.Zandovelix.metainfo.xml /usr/share/man/man6/zandovelix.6 \
@@ -23,7 +23,7 @@ for f in /usr/games/zandovelix /usr/games/morquetalo /usr/games/kolbetraxen /usr
   grep -qx "$f" "$work/files.txt" || fail "the package lacks $f"
 done
 # Only the game's own folders: nothing of the build or the tests.
-stray="$(grep -v -E '^/usr(/games|/share(/zandovelix|/applications|/icons|/metainfo|/man|/doc)?)?(/|$)' "$work/files.txt" || true)"
+stray="$(grep -v -E '^/usr(/games|/share(/games/zandovelix|/applications|/icons|/metainfo|/man|/doc)?)?(/|$)' "$work/files.txt" || true)"
 [ -z "$stray" ] || fail "the package holds files outside the game's folders: $stray"
 dpkg-deb -f "$deb" Depends | grep -q libsdl2 || fail "the package does not depend on SDL2"
 dpkg-deb -f "$deb" Section | grep -qx games || fail "the package is not in section games"
@@ -40,7 +40,7 @@ trap 'dpkg -r zandovelix >/dev/null 2>&1; cleanup' EXIT
 start_xvfb
 export HOME="$work/home" XDG_DATA_HOME="$work/data"
 mkdir -p "$HOME" "$work/folder"
-cp /usr/share/zandovelix/*.DSS "$work/folder/"
+cp /usr/share/games/zandovelix/*.DSS "$work/folder/"
 (cd "$work/folder" && exec /usr/games/zandovelix) >"$work/out.txt" 2>&1 &
 pid=$!
 wait_window Zandovelix >/dev/null || { cat "$work/out.txt" >&2; fail "the installed game shows no window"; }

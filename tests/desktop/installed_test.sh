@@ -13,7 +13,7 @@ prefix="$work/prefix"
 
 declare -A titles=([zandovelix]=Zandovelix [morquetalo]=Morquetalo [kolbetraxen]=Kolbetraxen
                    [bourle-tase]=Bourle-tase [tirvalosca]=Tirvalosca)
-expected=(share/zandovelix/NORMAL.DSS share/zandovelix/TITOL.DSS share/zandovelix/BANDERA.DSS
+expected=(share/games/zandovelix/NORMAL.DSS share/games/zandovelix/TITOL.DSS share/games/zandovelix/BANDERA.DSS
           share/doc/zandovelix/README.md share/doc/zandovelix/NOTICE share/doc/zandovelix/LICENSE
           share/doc/zandovelix/behaviour-notes.md share/man/man6/zandovelix.6
           share/metainfo/org.zandovelix.Zandovelix.metainfo.xml)
@@ -59,7 +59,7 @@ mkdir -p "$HOME"
 # Each command opens its edition's window with the class its desktop entry
 # names; SIGTERM ends it with exit code 0.
 mkdir "$work/game-folder"
-cp "$prefix"/share/zandovelix/*.DSS "$work/game-folder/"
+cp "$prefix"/share/games/zandovelix/*.DSS "$work/game-folder/"
 for command in "${!titles[@]}"; do
   (cd "$work/game-folder" && exec "$prefix/games/$command") >"$work/out.txt" 2>&1 &
   pid=$!
@@ -72,11 +72,14 @@ for command in "${!titles[@]}"; do
   [ "$exit_code" = 0 ] || fail "$command: SIGTERM gave exit code $exit_code"
 done
 
-# Skips the title, then E on the menu ends the game, which writes NIVELL.
+# Skips the title, then E on the menu ends the game, which writes NIVELL:
+# play_and_exit FOLDER [LAUNCHER...], the game started in FOLDER through the
+# launcher when one is given.
 play_and_exit() {
   local folder="$1" pid window
+  shift
   rm -f "$folder/NIVELL"
-  (cd "$folder" && exec "$prefix/games/zandovelix") >"$work/out.txt" 2>&1 &
+  (cd "$folder" && exec "$@" "$prefix/games/zandovelix") >"$work/out.txt" 2>&1 &
   pid=$!
   window="$(wait_window Zandovelix)" || { cat "$work/out.txt" >&2; fail "started in $folder: no window"; }
   xdotool windowfocus --sync "$window" 2>/dev/null || true
@@ -99,4 +102,32 @@ mkdir "$work/elsewhere"
 play_and_exit "$work/elsewhere"
 [ -f "$XDG_DATA_HOME/zandovelix/NIVELL" ] || fail "started elsewhere: no NIVELL in \$XDG_DATA_HOME/zandovelix/"
 [ ! -e "$work/elsewhere/NIVELL" ] || fail "started elsewhere: NIVELL in the current folder"
+[ -z "$(ls -A "$prefix/share/games/zandovelix" | grep -v '\.DSS$')" ] ||
+  fail "saved files beside the installed pictures: $(ls -A "$prefix/share/games/zandovelix")"
+
+# Installed with the prefix the player's data folder lies in (as with
+# --prefix ~/.local): removing the player's folder to reset the records
+# leaves the installed pictures, and the game starts as before.
+XDG_DATA_HOME="$prefix/share" play_and_exit "$work/elsewhere"
+[ -f "$prefix/share/zandovelix/NIVELL" ] || fail "no NIVELL in the player's folder under the prefix"
+rm -rf "$prefix/share/zandovelix"
+XDG_DATA_HOME="$prefix/share" play_and_exit "$work/elsewhere"
+[ -f "$prefix/share/zandovelix/NIVELL" ] || fail "after a reset of the records: no NIVELL"
+echo "the player's folder removed: the game starts, its pictures are elsewhere"
+
+# A player whose folder cannot be named from the environment (HOME and
+# XDG_DATA_HOME unset) gets the home folder of the password database; for a
+# player without one (nobody's /nonexistent) nothing is saved, and never into
+# the folder the game was started in.
+if [ "$(id -u)" = 0 ]; then
+  chmod 755 "$work"
+  mkdir -m 777 "$work/nobody-here"
+  play_and_exit "$work/nobody-here" env -u HOME -u XDG_DATA_HOME \
+    setpriv --reuid=65534 --regid=65534 --clear-groups
+  [ -z "$(ls -A "$work/nobody-here")" ] ||
+    fail "no player's folder: saved files in the current folder: $(ls -A "$work/nobody-here")"
+  echo "no home folder: nothing saved, the current folder left alone"
+else
+  echo "SKIP the player without a home folder: needs root to become one"
+fi
 echo "PASS"

@@ -1,7 +1,7 @@
 /* Built only for the fault tests and loaded with LD_PRELOAD: holds the
  * game's writes of its saved files open, so that a signal or a closed window
  * can arrive in the middle of one. A write into NIVELL, COLORS or ALTES (by
- * write, or by the flush of fclose), or a rename onto one of them, first creates the file named by
+ * write or pwrite, or by the flush of fclose), or a rename onto one of them, first creates the file named by
  * HOLD_MARK (so the test knows the write has begun) and then waits HOLD_SECONDS before going on; a
  * signal that is caught does not shorten the wait. */
 #define _GNU_SOURCE
@@ -38,6 +38,18 @@ static void HoldOnSavedFile(int fd) {
   if (length <= 0) return;
   path[length] = '\0';
   if (IsSavedFile(path)) Hold();
+}
+
+/* A record written over the start of the old file, where no new file fits. */
+ssize_t pwrite(int fd, const void* bytes, size_t size, off_t at) {
+  static ssize_t (*real)(int, const void*, size_t, off_t);
+  if (!real) real = (ssize_t(*)(int, const void*, size_t, off_t))dlsym(RTLD_NEXT, "pwrite");
+  HoldOnSavedFile(fd);
+  return real(fd, bytes, size, at);
+}
+
+ssize_t pwrite64(int fd, const void* bytes, size_t size, off_t at) {
+  return pwrite(fd, bytes, size, at);
 }
 
 ssize_t write(int fd, const void* bytes, size_t size) {

@@ -112,6 +112,42 @@ wait_end "link"
 [ "$(bytes "$work/linked/NIVELL")" = "$levelJ" ] || fail "NIVELL: $(bytes "$work/linked/NIVELL")"
 echo "a NIVELL link: replaced, its target kept"
 
+# Started once as root in the player's folder, the game leaves NIVELL the
+# player's; a member of a folder shared by a group (mode 2775) leaves it its
+# owner's. Each exit still writes the board.
+owner() { stat -c '%u:%g %a' "$1"; }
+if [ "$(id -u)" = 0 ]; then
+  chmod 755 "$work"
+  game_folder owned
+  printf '\x0f\x0c\x00\x1a\x00\x00' >"$work/owned/NIVELL"
+  chown -R 65534:65534 "$work/owned"
+  chmod 640 "$work/owned/NIVELL"
+  start owned
+  leave_by_menu
+  wait_end "as root"
+  [ "$code" -eq 0 ] || fail "as root: exit code $code"
+  [ "$(owner "$work/owned/NIVELL")" = "65534:65534 640" ] ||
+    fail "as root: NIVELL became $(owner "$work/owned/NIVELL")"
+  [ "$(bytes "$work/owned/NIVELL")" = "15 12 0 26 0 0" ] || fail "as root: NIVELL holds $(bytes "$work/owned/NIVELL")"
+  echo "as root in the player's folder: NIVELL stays the player's"
+
+  game_folder shared
+  chown root:4242 "$work/shared"
+  chmod 2775 "$work/shared"
+  printf '\x0f\x0c\x00\x1a\x00\x00' >"$work/shared/NIVELL"
+  chown 5001:4242 "$work/shared/NIVELL"
+  chmod 664 "$work/shared/NIVELL"
+  start shared setpriv --reuid=5002 --regid=5002 --groups=4242
+  leave_by_menu
+  wait_end "a member of a shared folder"
+  [ "$code" -eq 0 ] || fail "a member of a shared folder: exit code $code"
+  [ "$(owner "$work/shared/NIVELL")" = "5001:4242 664" ] ||
+    fail "a member's exit: NIVELL became $(owner "$work/shared/NIVELL")"
+  echo "a member's exit in a shared folder: NIVELL stays its owner's"
+else
+  echo "SKIP the owners of NIVELL: needs root"
+fi
+
 # A full disk: a NIVELL that cannot be written is not made at all.
 mkdir "$work/full"
 if mount -t tmpfs -o size=64k tmpfs "$work/full" 2>/dev/null; then

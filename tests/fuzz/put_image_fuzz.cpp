@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/graphics/graphics.h"
-#include "platform/scripted/scripted_backend.h"
+#include "bgi/graphics.h"
+#include "host/scripted/scripted_backend.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // Any ALTES gives ten entries with times up to 9999 and names of at most 48
 // characters, the same for display and for update: each entry of its first
 // 510 bytes that is in range, the default one in the place of any other. A
-// record stored over it reads back with everything else unchanged, and the
-// bytes after the table stay after it.
+// faster time stored over it reads back with everything else unchanged, in a
+// file of the table alone; a time that is not faster leaves the file as it
+// was.
 #include <cstring>
 
 #include "records/record_table.h"
@@ -42,11 +43,12 @@ BestTime Expected(const uint8_t* data, int k, const BestTime& fallback) {
   return entry;
 }
 
-bool TailKept(const uint8_t* data, size_t size) {
+bool FileIs(const uint8_t* data, size_t size) {
   std::FILE* file = std::fopen("ALTES", "rb");
   if (file == nullptr) return false;
-  bool same = std::fseek(file, 510, SEEK_SET) == 0;
-  for (size_t i = 510; same && i < size; ++i) same = std::fgetc(file) == data[i];
+  bool same = true;
+  for (size_t i = 0; same && i < size; ++i) same = std::fgetc(file) == data[i];
+  same = same && std::fgetc(file) == EOF;
   std::fclose(file);
   return same;
 }
@@ -71,14 +73,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   REQUIRE(Same(updated, shown));
   // The record goes to a level and with a name taken from the input.
   const int level = size > 0 ? data[0] % 10 : 0;
-  BestTime& entry = updated.entries[level];
+  BestTime entry{};
   entry.time = static_cast<uint16_t>(size % kNoTime);
   entry.name[0] = static_cast<uint8_t>(size % (kNameCapacity + 1));
   for (int i = 1; i <= entry.name[0]; ++i) entry.name[i] = data[(i - 1) % size];
-  StoreBestTimes(file, updated);
+  const bool faster = entry.time < updated.entries[level].time;
+  StoreBestTime(file, level + 1, entry, updated);
   CloseBestTimes(file);
-  REQUIRE(FileSize("ALTES") == static_cast<long>(size < 510 ? 510 : size));
-  REQUIRE(TailKept(data, size));
+  if (!faster) {
+    REQUIRE(Same(updated, shown));
+    REQUIRE(FileIs(data, size));
+    return 0;
+  }
+  REQUIRE(SameEntry(updated.entries[level], entry));
+  for (int k = 0; k < 10; ++k)
+    REQUIRE(k == level || SameEntry(updated.entries[k], shown.entries[k]));
+  REQUIRE(FileSize("ALTES") == 510);
 
   RecordTable reread;
   ReadBestTimesForDisplay(reread);

@@ -2,9 +2,9 @@
 #include "game/clock.h"
 
 #include "game_fixture.h"
-#include "machine/timing.h"
-#include "platform/mouse_driver.h"
-#include "platform/testing/model_probes.h"
+#include "pc/mouse_driver.h"
+#include "pc/services/timing.h"
+#include "pc/testing/model_probes.h"
 #include "records/game_records.h"
 #include "screen/playing_field.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "bgi/graphics.h"
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/game_driver.h"
 #include "game_fixture.h"
 #include "lang/edition_select.h"
-#include "platform/graphics/graphics.h"
 #include "records/game_records.h"
 #include "records/game_settings.h"
 #include "screen/playing_field.h"

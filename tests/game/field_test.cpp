@@ -4,17 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "bgi/graphics.h"
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/game_driver.h"
 #include "game/moves.h"
+#include "game/new_game.h"
 #include "game/pointer_tracking.h"
+#include "game/questions.h"
 #include "game_fixture.h"
 #include "lang/edition_select.h"
-#include "platform/graphics/graphics.h"
-#include "platform/mouse_driver.h"
-#include "platform/testing/model_probes.h"
-#include "platform/video.h"
+#include "pc/mouse_driver.h"
+#include "pc/testing/model_probes.h"
+#include "pc/video.h"
 #include "records/colour_table.h"
 #include "records/game_records.h"
 #include "records/game_settings.h"
@@ -172,6 +174,7 @@ TEST_F(FieldTest, AnotherGameRedrawsOnlyTheStatusBarAndTheCells) {
   ASSERT_EQ(ClockShown(), "1234");
   const std::vector<uint8_t> frameBefore = ScreenPixels();
 
+  ResetForNewGame();
   NewGameScreen();
   EXPECT_EQ(Pixel(FieldLeft - 100, FieldTop - 100), 9) << "no mode change";
   EXPECT_EQ(platform::Video().dac[3][0], 1) << "the palette stays";
@@ -209,6 +212,7 @@ TEST_F(FieldTest, PointerIsShownAfterEitherWayIntoAGame) {
     const platform::MouseDriverState& mouse = platform::MouseDriver();
     const uint32_t hidesBefore = platform::MouseHideCallsSoFar();
     if (again) {
+      ResetForNewGame();
       NewGameScreen();
     } else {
       OpenPlayingScreen(12, 11, 20);

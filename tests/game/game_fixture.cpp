@@ -2,14 +2,15 @@
 
 #include <ostream>
 
+#include "bgi/graphics.h"
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/moves.h"
+#include "game/new_game.h"
 #include "game/pointer_tracking.h"
 #include "lang/edition_select.h"
-#include "machine/mouse.h"
-#include "platform/graphics/graphics.h"
-#include "platform/video.h"
+#include "pc/services/mouse.h"
+#include "pc/video.h"
 #include "records/colour_table.h"
 #include "records/game_records.h"
 #include "records/game_settings.h"
@@ -116,6 +117,7 @@ void GameTest::UseSettings(int width, int height, int mines, bool ranked) {
 void GameTest::OpenPlayingScreen(int width, int height, int mines) {
   if (graphics::GetGraphMode() == graphics::kVgaHi) graphics::SetGraphMode(graphics::kVgaLo);
   UseSettings(width, height, mines);
+  ResetForNewGame();
   NewGameScreen();
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scripted/scripted_backend.h"
+#include "host/scripted/scripted_backend.h"
 #include "support/editions.h"
 #include "support/returns.h"
 #include "support/scratch_directory.h"

@@ -9,7 +9,7 @@
 #include "game/moves.h"
 #include "game/pointer_tracking.h"
 #include "game_fixture.h"
-#include "platform/mouse_driver.h"
+#include "pc/mouse_driver.h"
 #include "records/game_records.h"
 #include "records/game_settings.h"
 #include "screen/image_files.h"

@@ -6,7 +6,7 @@
 #include "game/board.h"
 #include "game/moves.h"
 #include "game_fixture.h"
-#include "machine/keyboard.h"
+#include "pc/services/keyboard.h"
 #include "records/game_records.h"
 #include "screen/playing_field.h"
 

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "bgi/graphics.h"
 #include "graphics_fixture.h"
-#include "platform/graphics/graphics.h"
-#include "platform/testing/model_probes.h"
-#include "platform/video.h"
+#include "pc/testing/model_probes.h"
+#include "pc/video.h"
 
 namespace {
 

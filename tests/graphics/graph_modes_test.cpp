@@ -3,12 +3,12 @@
 
 #include <cstring>
 
+#include "bgi/graphics.h"
+#include "bgi/graphics_state.h"
 #include "graphics_fixture.h"
-#include "platform/graphics/graphics.h"
-#include "platform/graphics/graphics_state.h"
-#include "platform/mouse_driver.h"
-#include "platform/testing/model_probes.h"
-#include "platform/video.h"
+#include "pc/mouse_driver.h"
+#include "pc/testing/model_probes.h"
+#include "pc/video.h"
 
 namespace {
 

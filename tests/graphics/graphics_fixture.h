@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/graphics/graphics.h"
-#include "platform/scripted/scripted_backend.h"
-#include "platform/testing/model_probes.h"
-#include "platform/video.h"
+#include "bgi/graphics.h"
+#include "host/scripted/scripted_backend.h"
+#include "pc/testing/model_probes.h"
+#include "pc/video.h"
 
 class GraphicsTest : public ::testing::Test {
  protected:

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "bgi/graphics.h"
 #include "graphics_fixture.h"
-#include "platform/graphics/graphics.h"
-#include "platform/video.h"
+#include "pc/video.h"
 
 namespace {
 

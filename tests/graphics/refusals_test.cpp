@@ -6,10 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#include "bgi/graphics.h"
+#include "bgi/graphics_state.h"
 #include "graphics_fixture.h"
-#include "platform/graphics/graphics.h"
-#include "platform/graphics/graphics_state.h"
-#include "platform/video.h"
+#include "pc/video.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bgi/graphics.h"
 #include "graphics_fixture.h"
-#include "platform/graphics/graphics.h"
-#include "platform/video.h"
+#include "pc/video.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "host/os/clock.h"
-
 #include <gtest/gtest.h>
+
+#include "host/os/os_clock.h"
 
 namespace {
 
@@ -10,9 +10,9 @@ constexpr uint64_t kMillis = 1000000;
 // Windows) would let the title run in a blink and every wait be skipped.
 TEST(HostClock, ASleepLastsUntilItsDeadline) {
   for (const uint64_t length : {1 * kMillis, 15 * kMillis, 40 * kMillis}) {
-    const uint64_t start = host::os::MonotonicNanos();
-    host::os::SleepUntil(start + length);
-    EXPECT_GE(host::os::MonotonicNanos() - start, length) << length / kMillis << " ms";
+    const uint64_t start = os::MonotonicNanos();
+    os::SleepUntilMonotonic(start + length);
+    EXPECT_GE(os::MonotonicNanos() - start, length) << length / kMillis << " ms";
   }
 }
 

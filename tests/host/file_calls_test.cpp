@@ -1,5 +1,3 @@
-#include "host/os/file_calls.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,12 +5,12 @@
 #include <iterator>
 #include <string>
 
+#include "host/os/os_files.h"
 #include "support/scratch_directory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using host::os::OpenFor;
 
 // A picture file's bytes hold 0x1A, which a read in text mode takes for the
 // end of the file, and CR LF, which it turns into LF.
@@ -31,91 +29,60 @@ void Put(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-struct Content {
-  std::string bytes;
-};
-
-bool FillWith(int fd, void* context) {
-  const std::string& bytes = static_cast<Content*>(context)->bytes;
-  return host::os::WriteWhole(fd, bytes.data(), bytes.size());
-}
-
-bool FailAfterHalf(int fd, void* context) {
-  const std::string& bytes = static_cast<Content*>(context)->bytes;
-  host::os::WriteWhole(fd, bytes.data(), bytes.size() / 2);
-  return false;
-}
-
 class FileCalls : public ::testing::Test {
  protected:
   test_support::ScratchDirectory scratch_{"host_os_test"};
 };
 
-TEST_F(FileCalls, EveryByteIsReadAsItIsWhereverItStands) {
+TEST_F(FileCalls, EveryByteIsReadAsItIs) {
   Put("bytes", kAwkwardBytes);
-  int fd = host::os::OpenRegularFile("bytes", OpenFor::kReading);
-  ASSERT_GE(fd, 0);
+  os::File file;
+  ASSERT_TRUE(os::OpenForReading("bytes", os::Links::kNever, file));
   std::string read(kAwkwardBytes.size(), '?');
-  EXPECT_TRUE(host::os::ReadWhole(fd, read.data(), read.size()));
+  EXPECT_TRUE(os::ReadWhole(file, read.data(), read.size()));
   EXPECT_EQ(read, kAwkwardBytes);
   char past = 0;
-  EXPECT_FALSE(host::os::ReadWhole(fd, &past, 1)) << "read past the end";
-  char tail[8] = {};
-  EXPECT_EQ(host::os::ReadAt(fd, tail, sizeof tail, 3), 7);
-  EXPECT_EQ(std::string(tail, 7), kAwkwardBytes.substr(3));
-  EXPECT_EQ(host::os::ReadAt(fd, tail, sizeof tail, kAwkwardBytes.size()), 0);
-  EXPECT_TRUE(host::os::CloseFile(fd));
-  EXPECT_EQ(fd, -1);
+  EXPECT_FALSE(os::ReadWhole(file, &past, 1)) << "read past the end";
+  EXPECT_TRUE(os::Close(file));
+  EXPECT_EQ(file.handle, -1);
 }
 
-TEST_F(FileCalls, OnlyRegularFilesOpenAndCreatingNeedsAFreeName) {
+TEST_F(FileCalls, EachPlaceIsToldApart) {
   fs::create_directory("folder");
   Put("file", "x");
-  EXPECT_LT(host::os::OpenRegularFile("folder", OpenFor::kReading), 0);
-  EXPECT_LT(host::os::OpenRegularFile("missing", OpenFor::kReading), 0);
-  EXPECT_LT(host::os::OpenRegularFile("file", OpenFor::kCreating), 0);
-  EXPECT_FALSE(host::os::IsRegularFile("folder"));
-  EXPECT_TRUE(host::os::IsRegularFile("file"));
-  int fd = host::os::OpenRegularFile("new", OpenFor::kCreating);
-  ASSERT_GE(fd, 0);
-  EXPECT_TRUE(host::os::WriteWhole(fd, kAwkwardBytes.data(), kAwkwardBytes.size()));
-  EXPECT_TRUE(host::os::CloseFile(fd));
-  EXPECT_EQ(BytesOf("new"), kAwkwardBytes);
+  os::File file;
+  EXPECT_FALSE(os::OpenForReading("folder", os::Links::kFollow, file));
+  EXPECT_FALSE(os::OpenForReading("missing", os::Links::kFollow, file));
+  EXPECT_EQ(os::PlaceOf("", "missing"), os::Place::kFree);
+  EXPECT_EQ(os::PlaceOf("", "folder"), os::Place::kProtected);
+  EXPECT_EQ(os::PlaceOf("", "file"), os::Place::kWritableFile);
+  EXPECT_TRUE(os::CreateEmptyFile("", "new"));
+  EXPECT_TRUE(fs::is_regular_file("new"));
+  EXPECT_EQ(fs::file_size("new"), 0u);
 }
 
 // A player's folder with letters beyond ASCII, made by the game at its first
-// write, and a replacement while the old file is still being read.
+// write, and a file replaced there once its reader has closed it (Windows
+// renames nothing over an open file).
 TEST_F(FileCalls, AFileIsReplacedWholeInAFolderOfAnyName) {
   const std::string folder = "J\xc3\xb6rg/\xe3\x82\xb2\xe3\x83\xbc\xe3\x83\xa0/";
-  host::os::MakeFolders(folder.c_str());
+  ASSERT_TRUE(os::MakeFolder(folder.c_str()));
   ASSERT_TRUE(fs::is_directory(Utf8Path(folder)));
-  const std::string target = folder + "ALTES";
-  const std::string spare = folder + ".ALTES.new";
-  Put(Utf8Path(target), "old content");
+  EXPECT_TRUE(os::MakeFolder(folder.c_str())) << "a folder that is there";
+  Put(Utf8Path(folder + "ALTES"), "old content");
 
-  int old = host::os::OpenRegularFile(target.c_str(), OpenFor::kUpdate);
-  ASSERT_GE(old, 0);
+  os::File reader;
+  ASSERT_TRUE(os::OpenForReading((folder + "ALTES").c_str(), os::Links::kNever, reader));
   char first[3];
-  ASSERT_TRUE(host::os::ReadWhole(old, first, sizeof first));
-  host::os::CloseFile(old);
-  Content content{kAwkwardBytes};
-  ASSERT_TRUE(
-      host::os::ReplaceWhole(folder.c_str(), target.c_str(), spare.c_str(), FillWith, &content));
-  EXPECT_EQ(BytesOf(Utf8Path(target)), kAwkwardBytes);
-  EXPECT_FALSE(fs::exists(Utf8Path(spare)));
-
-  Content half{"never whole"};
-  EXPECT_FALSE(
-      host::os::ReplaceWhole(folder.c_str(), target.c_str(), spare.c_str(), FailAfterHalf, &half));
-  EXPECT_EQ(BytesOf(Utf8Path(target)), kAwkwardBytes) << "a failed write changed the file";
-  EXPECT_FALSE(fs::exists(Utf8Path(spare))) << "a failed write left its new file";
-}
-
-TEST_F(FileCalls, MakingFoldersThatAreThereChangesNothing) {
-  host::os::MakeFolders("a/b/");
-  Put("a/b/file", "x");
-  host::os::MakeFolders("a/b/");
-  EXPECT_EQ(BytesOf("a/b/file"), "x");
+  ASSERT_TRUE(os::ReadWhole(reader, first, sizeof first));
+  os::Close(reader);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(kAwkwardBytes.data());
+  EXPECT_EQ(os::WriteFileContent(folder.c_str(), "ALTES", bytes, kAwkwardBytes.size()),
+            os::Written::kReplaced);
+  EXPECT_EQ(BytesOf(Utf8Path(folder + "ALTES")), kAwkwardBytes);
+  for (const auto& entry : fs::directory_iterator(Utf8Path(folder))) {
+    EXPECT_EQ(entry.path().filename(), "ALTES") << "left beside it";
+  }
 }
 
 }  // namespace

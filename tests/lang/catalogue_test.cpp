@@ -18,7 +18,7 @@
 #include "lang/texts_en.h"
 #include "lang/texts_es.h"
 #include "lang/texts_fr.h"
-#include "platform/cp437.h"
+#include "pc/cp437.h"
 
 namespace {
 

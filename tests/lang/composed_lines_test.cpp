@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "host/scripted/scripted_backend.h"
 #include "lang/edition_select.h"
-#include "platform/cp437.h"
-#include "platform/scripted/scripted_backend.h"
+#include "pc/cp437.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "bgi/graphics.h"
+#include "host/scripted/scripted_backend.h"
 #include "lang/composed_lines.h"
 #include "lang/edition_profile.h"
 #include "lang/edition_select.h"
 #include "lang/message_id.h"
-#include "platform/cp437.h"
-#include "platform/graphics/graphics.h"
-#include "platform/scripted/scripted_backend.h"
-#include "platform/video.h"
+#include "pc/cp437.h"
+#include "pc/video.h"
 #include "records/game_settings.h"
 
 namespace {

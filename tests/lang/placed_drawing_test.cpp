@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "bgi/graphics.h"
+#include "host/scripted/scripted_backend.h"
 #include "lang/edition_profile.h"
-#include "platform/graphics/graphics.h"
-#include "platform/scripted/scripted_backend.h"
-#include "platform/video.h"
+#include "pc/video.h"
 
 namespace {
 

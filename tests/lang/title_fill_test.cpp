@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "bgi/graphics.h"
+#include "bgi/text_interior.h"
+#include "host/scripted/scripted_backend.h"
 #include "lang/edition_profile.h"
 #include "lang/edition_select.h"
 #include "lang/message_id.h"
-#include "platform/graphics/graphics.h"
-#include "platform/graphics/text_interior.h"
-#include "platform/scripted/scripted_backend.h"
-#include "platform/video.h"
+#include "pc/video.h"
 #include "title_regions.h"
 
 namespace {

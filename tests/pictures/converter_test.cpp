@@ -6,12 +6,12 @@
 #include <random>
 #include <string>
 
+#include "bgi/graphics.h"
 #include "dss_block.h"
+#include "host/scripted/scripted_backend.h"
+#include "pc/video.h"
 #include "picture_sources.h"
 #include "picture_text.h"
-#include "platform/graphics/graphics.h"
-#include "platform/scripted/scripted_backend.h"
-#include "platform/video.h"
 
 namespace pictures_test {
 namespace {

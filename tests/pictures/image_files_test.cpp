@@ -11,10 +11,10 @@
 #include <span>
 #include <string>
 
+#include "bgi/graphics.h"
+#include "host/scripted/scripted_backend.h"
+#include "pc/video.h"
 #include "picture_sources.h"
-#include "platform/graphics/graphics.h"
-#include "platform/scripted/scripted_backend.h"
-#include "platform/video.h"
 #include "support/scratch_directory.h"
 
 namespace pictures_test {

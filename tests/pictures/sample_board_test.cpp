@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "bgi/graphics.h"
+#include "host/scripted/png_file.h"
+#include "host/scripted/scripted_backend.h"
 #include "lang/edition_select.h"
 #include "lang/message_id.h"
+#include "pc/video.h"
 #include "picture_sources.h"
-#include "platform/graphics/graphics.h"
-#include "platform/png_file.h"
-#include "platform/scripted/scripted_backend.h"
-#include "platform/video.h"
 #include "records/colour_table.h"
 #include "screen/apply_colours.h"
 #include "screen/image_files.h"

@@ -1,6 +1,6 @@
 // Scaling the composed picture into the window: whole factors repeat pixels
 // exactly, the stretched 640 x 200 lines keep an even weight, bars are black.
-#include "platform/picture_scaler.h"
+#include "host/player/picture_scaler.h"
 
 #include <gtest/gtest.h>
 

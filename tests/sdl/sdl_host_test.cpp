@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/beep_sound.h"
-#include "platform/sdl/sdl_backend.h"
+#include "host/sdl/beep_sound.h"
+#include "host/sdl/sdl_backend.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SDL's events as the machine's input queue receives them. Events are put
 // into SDL's own queue by hand; no display is needed.
-#include "platform/sdl/sdl_input.h"
+#include "host/sdl/sdl_input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Where the 4:3 picture lies in a window, the starting window size, and how
 // window pixels map to picture units.
-#include "platform/window_geometry.h"
+#include "host/player/window_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
+#include "bgi/graphics.h"
 #include "lang/edition_select.h"
 #include "lang/message_id.h"
-#include "machine/keyboard.h"
-#include "platform/graphics/graphics.h"
+#include "pc/services/keyboard.h"
 #include "screen_test.h"
 #include "support/best_times_bytes.h"
 

@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "bgi/graphics.h"
 #include "lang/composed_lines.h"
 #include "lang/edition_profile.h"
-#include "platform/bell.h"
-#include "platform/graphics/graphics.h"
-#include "platform/video.h"
+#include "pc/bell.h"
+#include "pc/video.h"
 #include "records/colour_table.h"
 #include "screen_test.h"
 #include "shell/colours_changed.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "bgi/graphics.h"
 #include "lang/edition_select.h"
-#include "platform/bell.h"
-#include "platform/graphics/graphics.h"
+#include "pc/bell.h"
 #include "records/game_settings.h"
 #include "screen_test.h"
 

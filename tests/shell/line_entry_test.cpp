@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/bell.h"
-#include "platform/graphics/graphics.h"
+#include "bgi/graphics.h"
+#include "pc/bell.h"
 #include "screen_test.h"
 
 namespace shell_test {

@@ -1,21 +1,28 @@
 // The new-record check after a won ranked game, over the real playing field.
 #include "shell/new_record.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <string>
 
+#include "bgi/graphics.h"
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/game_driver.h"
+#include "game/new_game.h"
 #include "lang/edition_select.h"
 #include "lang/message_id.h"
-#include "machine/keyboard.h"
-#include "machine/mouse.h"
-#include "platform/bell.h"
-#include "platform/graphics/graphics.h"
+#include "pc/bell.h"
+#include "pc/services/keyboard.h"
+#include "pc/services/mouse.h"
 #include "records/game_settings.h"
 #include "screen/playing_field.h"
 #include "screen_test.h"
+#include "store/saved_files.h"
 #include "support/best_times_bytes.h"
 
 namespace shell_test {
@@ -59,6 +66,7 @@ class NewRecordTest : public ScreenTest {
     graphics::InitGraph(graphics::kVgaDriver, graphics::kVgaLo, "");
     const LevelRow& c = LevelTable[kLevelC - 1];
     GameSettings = BoardSettings{c.width, c.height, kLevelC, c.mines, 1};
+    ResetForNewGame();
     NewGameScreen();
     MouseHide();
     if (forViewing) return;
@@ -78,6 +86,24 @@ ShownEntry (&DefaultEntries())[10] {
   static ShownEntry entries[10];
   for (auto& e : entries) e = {kNoTimeYet, PlaceholderName()};
   return entries;
+}
+
+// The inside of the box within its 3-pixel outline, and the table it shows
+// once the name is in, drawn over it as the box should draw it.
+const Rect kInside{101, 99, 539, 381};
+void DrawTableAsExpected(const ShownEntry (&entries)[10]) {
+  const int rowY[10] = {140, 162, 184, 207, 228, 250, 272, 294, 316, 338};
+  graphics::SetFillStyle(graphics::kSolidFill, kBoxFace);
+  graphics::Bar(kInside.left, kInside.top, kInside.right, kInside.bottom);
+  graphics::SetColor(kBoxInk);
+  graphics::OutTextXY(120, 108, Text(MSG_NEWREC_HEAD));
+  for (int i = 0; i < 10; ++i) {
+    char time[8];
+    std::snprintf(time, sizeof time, "%4u", static_cast<unsigned>(entries[i].time));
+    graphics::OutTextXY(120, rowY[i],
+                        std::string(1, static_cast<char>('A' + i)) + ": " + entries[i].name);
+    graphics::OutTextXY(480, rowY[i], time);
+  }
 }
 
 TEST_F(NewRecordTest, FirstRecordCreatesTheFileWithNineDefaultsAndTheNewEntry) {
@@ -104,8 +130,6 @@ TEST_F(NewRecordTest, FirstRecordCreatesTheFileWithNineDefaultsAndTheNewEntry) {
   EXPECT_EQ(Pixel(FieldLeft - 1, FieldTop - 1), field[(FieldTop - 1) * 640 + FieldLeft - 1]);
 }
 
-// Only a time below the stored one is a record; otherwise nothing is shown,
-// read or written, and the function returns at once.
 // A whole game of level J won by clicks: the first click places the mines;
 // a first run finds where they went, a second run, the same up to that click,
 // goes on to click every safe cell and then types the winner's name.
@@ -164,6 +188,8 @@ TEST_F(NewRecordTest, WinningARankedGameRecordsItsTime) {
   }
 }
 
+// Only a time below the stored one is a record; otherwise nothing is shown,
+// read or written, and the function returns at once.
 TEST_F(NewRecordTest, OnlyAFasterTimeIsARecord) {
   const struct {
     bool withFile;
@@ -203,7 +229,7 @@ TEST_F(NewRecordTest, OnlyAFasterTimeIsARecord) {
     EXPECT_EQ(e.time, c.elapsed) << why;
     EXPECT_EQ(e.name, "New") << why;
     EXPECT_EQ(EntryInFile(ReadFile("ALTES"), 0).name, "Ann") << why;
-    EXPECT_EQ(ReadFile("ALTES").size(), c.eofMark ? 511u : 510u) << why;
+    EXPECT_EQ(ReadFile("ALTES").size(), 510u) << why << ": the records alone are written";
     EXPECT_EQ(ReadKeyChar(), 'x') << why;
   }
 }
@@ -278,8 +304,6 @@ TEST_F(NewRecordTest, TableCutsLongNamesForTheBoxOnly) {
 // and one row per level: letter and name at x 120, the time right-aligned in
 // four characters at x 480, on the rows 140, 162, 184, 207, 228 ... 338.
 TEST_F(NewRecordTest, TableListsEveryLevelOnItsRow) {
-  const int rowY[10] = {140, 162, 184, 207, 228, 250, 272, 294, 316, 338};
-  const Rect inside{101, 99, 539, 381};  // within the 3-pixel outline
   for (const char* edition : kEditions) {
     platform::ScriptedMachine fresh;
     Start(edition);
@@ -292,20 +316,10 @@ TEST_F(NewRecordTest, TableListsEveryLevelOnItsRow) {
     WriteFile("ALTES", RecordFileBytes(entries));
     fresh->Type(100, "Quim\r");
     EXPECT_FALSE(Check(87)) << edition;
-    const std::vector<uint8_t> shown = Pixels(inside);
+    const std::vector<uint8_t> shown = Pixels(kInside);
     entries[kLevelC - 1] = {87, "Quim"};
-    graphics::SetFillStyle(graphics::kSolidFill, kBoxFace);
-    graphics::Bar(inside.left, inside.top, inside.right, inside.bottom);
-    graphics::SetColor(kBoxInk);
-    graphics::OutTextXY(120, 108, Text(MSG_NEWREC_HEAD));
-    for (int i = 0; i < 10; ++i) {
-      char time[8];
-      std::snprintf(time, sizeof time, "%4u", static_cast<unsigned>(entries[i].time));
-      graphics::OutTextXY(120, rowY[i],
-                          std::string(1, static_cast<char>('A' + i)) + ": " + entries[i].name);
-      graphics::OutTextXY(480, rowY[i], time);
-    }
-    EXPECT_TRUE(shown == Pixels(inside)) << edition;
+    DrawTableAsExpected(entries);
+    EXPECT_TRUE(shown == Pixels(kInside)) << edition;
   }
 }
 
@@ -356,6 +370,87 @@ TEST_F(NewRecordTest, HeadingAndTimesOfAnyLengthShareOneColumn) {
       EXPECT_EQ(column[i].right, LitExtent({480, rowY[i], 539, rowY[i] + 14}, kBoxInk).right)
           << edition << ": the time " << padded;
     }
+  }
+}
+
+// The scripted machine, with another game that stores its records (in a
+// process of its own) once the player has begun to type the name.
+class AnotherGameMeanwhile : public platform::ScriptedBackend {
+ public:
+  AnotherGameMeanwhile(double atMs, std::function<void()> play)
+      : atNanos_(static_cast<uint64_t>(atMs * 1e6)), play_(std::move(play)) {}
+  bool PollEvents(platform::InputQueue& queue) override {
+    if (NowNanos() >= atNanos_ && play_) Play();
+    return ScriptedBackend::PollEvents(queue);
+  }
+  bool WaitEvents(platform::InputQueue& queue, uint64_t deadlineNanos) override {
+    if (NowNanos() >= atNanos_ && play_) Play();
+    return ScriptedBackend::WaitEvents(queue, deadlineNanos);
+  }
+
+ private:
+  void Play() {
+    const pid_t child = fork();
+    if (child == 0) {
+      play_();
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    play_ = nullptr;
+  }
+  uint64_t atNanos_;
+  std::function<void()> play_;
+};
+
+// A record another game stores while this one's name is typed.
+void StoreElsewhere(int level, uint16_t time, const char* name) {
+  BestTimesFile file;
+  RecordTable table;
+  if (!OpenBestTimesForUpdate(file, table)) return;
+  BestTime entry{};
+  entry.time = time;
+  entry.name[0] = static_cast<uint8_t>(std::strlen(name));
+  std::memcpy(entry.name + 1, name, entry.name[0]);
+  ComplementName(entry.name);
+  StoreBestTime(file, level, entry, table);
+  CloseBestTimes(file);
+}
+
+// Level C won in 87 s while the name is typed, another game stores J in 12 s
+// and a time of its own for C: the faster C stays, J is kept, and the box
+// shows the table as the file holds it.
+TEST_F(NewRecordTest, TheBoxShowsTheRecordsAnotherGameStoredMeanwhile) {
+  const struct {
+    uint16_t otherTimeOfC;
+    ShownEntry shownC;
+  } cases[] = {{50, {50, "Bruno"}}, {87, {87, "Bruno"}}, {100, {87, "Quim"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.otherTimeOfC);
+    AnotherGameMeanwhile machine(150, [&] {
+      StoreElsewhere(kLevelC, c.otherTimeOfC, "Bruno");
+      StoreElsewhere(10, 12, "Jo");
+    });
+    platform::SetBackend(&machine);
+    Start("en");
+    ShownEntry entries[10];
+    for (int i = 0; i < 10; ++i) entries[i] = DefaultEntries()[i];
+    entries[kLevelC - 1] = {600, "Old"};
+    WriteFile("ALTES", RecordFileBytes(entries));
+    machine.Type(100, "Qu");  // the other game stores at 150 ms
+    machine.Type(200, "im\r");
+    EXPECT_FALSE(Check(87));
+    const std::vector<uint8_t> shown = Pixels(kInside);
+    entries[kLevelC - 1] = c.shownC;
+    entries[9] = {12, "Jo"};
+    const std::string file = ReadFile("ALTES");
+    for (int i = 0; i < 10; ++i) {
+      EXPECT_EQ(EntryInFile(file, i).time, entries[i].time) << "entry " << i;
+      EXPECT_EQ(EntryInFile(file, i).name, entries[i].name) << "entry " << i;
+    }
+    DrawTableAsExpected(entries);
+    EXPECT_TRUE(shown == Pixels(kInside)) << "the box shows the table as stored";
+    platform::SetBackend(&m.backend());
   }
 }
 

@@ -3,11 +3,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "bgi/graphics.h"
 #include "game/moves.h"
 #include "lang/edition_select.h"
-#include "machine/mouse.h"
-#include "platform/graphics/graphics.h"
-#include "platform/video.h"
+#include "pc/services/mouse.h"
+#include "pc/video.h"
 #include "records/colour_table.h"
 #include "records/game_settings.h"
 #include "screen/image_files.h"

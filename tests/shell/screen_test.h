@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scripted/scripted_backend.h"
+#include "host/scripted/scripted_backend.h"
 #include "support/editions.h"
 #include "support/file_bytes.h"
 #include "support/returns.h"

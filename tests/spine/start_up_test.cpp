@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "bgi/graphics.h"
+#include "host/scripted/scripted_backend.h"
 #include "lang/edition_select.h"
-#include "platform/graphics/graphics.h"
-#include "platform/scripted/scripted_backend.h"
-#include "platform/video.h"
+#include "pc/video.h"
 #include "records/colour_table.h"
 #include "records/game_records.h"
 #include "records/game_settings.h"

@@ -8,16 +8,16 @@
 #include <optional>
 #include <vector>
 
+#include "bgi/graphics.h"
+#include "bgi/graphics_state.h"
+#include "host/scripted/scripted_backend.h"
 #include "lang/edition_profile.h"
 #include "lang/edition_select.h"
-#include "machine/mouse.h"
-#include "platform/console.h"
-#include "platform/graphics/graphics.h"
-#include "platform/graphics/graphics_state.h"
-#include "platform/machine.h"
-#include "platform/mouse_driver.h"
-#include "platform/scripted/scripted_backend.h"
-#include "platform/video.h"
+#include "pc/console.h"
+#include "pc/machine.h"
+#include "pc/mouse_driver.h"
+#include "pc/services/mouse.h"
+#include "pc/video.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "records/record_table.h"
 #include "scratch_directory.h"
 #include "store/saved_files.h"
+#include "store_records.h"
 #include "support/best_times_bytes.h"
 
 namespace {
@@ -23,14 +24,6 @@ Shown ShownRows(const RecordTable& table) {
 }
 
 const Shown kDefaultRows(10, {9999, "-"});
-
-void SetEntry(RecordTable& table, int level, uint16_t time, const std::string& name) {
-  BestTime& entry = table.entries[level - 1];
-  entry.time = time;
-  entry.name[0] = static_cast<uint8_t>(name.size());
-  name.copy(reinterpret_cast<char*>(entry.name + 1), name.size());
-  ComplementName(entry.name);
-}
 
 // One 51-byte entry as it lies in the file: unused name bytes are zeros.
 Bytes EntryBytes(uint16_t time, const std::string& name) {
@@ -52,17 +45,6 @@ RecordTable ReadForDisplay() {
   RecordTable table;
   ReadBestTimesForDisplay(table);
   return table;
-}
-
-// What the new-record box does after a ranked win.
-bool StoreRecord(int level, uint16_t time, const std::string& name) {
-  BestTimesFile file;
-  RecordTable table;
-  if (!OpenBestTimesForUpdate(file, table)) return false;
-  SetEntry(table, level, time, name);
-  StoreBestTimes(file, table);
-  CloseBestTimes(file);
-  return true;
 }
 
 TEST(ComplementName, TurnsTextIntoStoredFormAndBack) {
@@ -108,24 +90,40 @@ TEST_F(BestTimesFileTest, FirstRankedWinCreatesNineDefaultsAndTheNewEntry) {
 TEST_F(BestTimesFileTest, NamesFromEmptyToFullFieldKeepTheirBytes) {
   const std::string names[] = {"", "Q", "Zoe Tillerman-Grau", std::string(48, 'w'),
                                std::string("\x01\x80\xFE", 3)};
+  uint16_t time = 9998;
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
-    ASSERT_TRUE(StoreRecord(10, 9998, name));
+    ASSERT_TRUE(StoreRecord(10, --time, name));
     const Bytes file = FileBytes("ALTES");
     ASSERT_EQ(file.size(), 510u);
-    EXPECT_EQ(Bytes(file.begin() + 9 * 51, file.end()), EntryBytes(9998, name));
-    EXPECT_EQ(ShownRows(ReadForDisplay())[9], std::make_pair(9998, name));
+    EXPECT_EQ(Bytes(file.begin() + 9 * 51, file.end()), EntryBytes(time, name));
+    EXPECT_EQ(ShownRows(ReadForDisplay())[9], std::make_pair(int{time}, name));
   }
 }
 
-TEST_F(BestTimesFileTest, EachRecordReplacesOnlyItsLevel) {
-  ASSERT_TRUE(StoreRecord(1, 0, "Al"));
+// A time goes in only where it beats the stored one: a slower or equal one
+// leaves the holder (another game may have stored a faster time since this
+// one read the table), and the table given back is the stored one.
+TEST_F(BestTimesFileTest, EachRecordReplacesOnlyItsLevelAndOnlyWhenFaster) {
+  ASSERT_TRUE(StoreRecord(1, 9, "Al"));
   ASSERT_TRUE(StoreRecord(10, 75, "Jo"));
   ASSERT_TRUE(StoreRecord(1, 5, "Bea"));
+  const Bytes stored = FileBytes("ALTES");
   Shown rows = kDefaultRows;
   rows[0] = {5, "Bea"};
   rows[9] = {75, "Jo"};
   EXPECT_EQ(ShownRows(ReadForDisplay()), rows);
+  for (const uint16_t slower : {5, 6, 9998}) {
+    SCOPED_TRACE(slower);
+    BestTimesFile file;
+    RecordTable table;
+    ASSERT_TRUE(OpenBestTimesForUpdate(file, table));
+    table.entries[0] = EntryOf(slower, "Cy");  // what the box had in mind
+    StoreBestTime(file, 1, EntryOf(slower, "Cy"), table);
+    CloseBestTimes(file);
+    EXPECT_EQ(ShownRows(table), rows);
+    EXPECT_EQ(FileBytes("ALTES"), stored);
+  }
 }
 
 // A win that is no record creates the file and leaves it empty.
@@ -157,8 +155,8 @@ TEST_F(BestTimesFileTest, ShortFileShowsDefaultsAndIsRewrittenWholeOnARecord) {
 }
 
 // The end-of-file mark of a DOS text copy after the table: the ten holders
-// are shown and kept, and the bytes after the table stay after it.
-TEST_F(BestTimesFileTest, ATableFollowedByMoreBytesIsReadAndKeptWhole) {
+// are shown; a record writes the records alone, whatever followed them.
+TEST_F(BestTimesFileTest, ATableFollowedByMoreBytesIsReadAndRewrittenAlone) {
   Bytes file = TableOfTen(100, "Bob");
   file.push_back(0x1A);
   PutFile("ALTES", file);
@@ -167,9 +165,7 @@ TEST_F(BestTimesFileTest, ATableFollowedByMoreBytesIsReadAndKeptWhole) {
   ASSERT_TRUE(StoreRecord(2, 44, "Cy"));
   std::vector<Bytes> entries(10, EntryBytes(100, "Bob"));
   entries[1] = EntryBytes(44, "Cy");
-  Bytes expected = FileOf(entries);
-  expected.push_back(0x1A);
-  EXPECT_EQ(FileBytes("ALTES"), expected);
+  EXPECT_EQ(FileBytes("ALTES"), FileOf(entries));
 }
 
 // One entry out of range counts as a default one; the nine others stay, and

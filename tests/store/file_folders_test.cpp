@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
+#include "bgi/graphics.h"
+#include "host/scripted/scripted_backend.h"
 #include "lang/edition_select.h"
-#include "platform/graphics/graphics.h"
-#include "platform/scripted/scripted_backend.h"
 #include "records/colour_table.h"
 #include "records/game_settings.h"
 #include "shell/start_up.h"
@@ -105,11 +105,16 @@ TEST_F(FileFolders, StartedElsewhereTheSavedFilesAreThePlayersOwn) {
   EXPECT_EQ(std::distance(fs::directory_iterator(At("installed")), {}), 3);
 }
 
-// Without a player's folder the saved files stay in the current directory.
-TEST_F(FileFolders, WithoutAPlayersFolderTheCurrentDirectoryKeepsThem) {
+// Without a player's folder nothing is kept: the saved files read as
+// missing and the current directory, which is no game folder, gets none.
+TEST_F(FileFolders, WithoutAPlayersFolderNothingIsSaved) {
+  WriteFile(At("elsewhere/NIVELL"), kCustomBytes);
   player.clear();
   EXPECT_EQ(StartIn("elsewhere"), 0);
-  EXPECT_EQ(ReadFile(At("elsewhere/NIVELL")), kLevelJBytes);
+  EXPECT_EQ(GameSettings.level, 10) << "a NIVELL in the current directory is not read";
+  EXPECT_EQ(ReadFile(At("elsewhere/NIVELL")), kCustomBytes);
+  EXPECT_EQ(std::distance(fs::directory_iterator(At("elsewhere")), {}), 1);
+  EXPECT_FALSE(fs::exists(At("player")));
 }
 
 // A FIFO in a picture's place is no picture: the start fails at once.

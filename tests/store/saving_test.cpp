@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "platform/power_switch.h"
+#include "pc/power_switch.h"
 #include "records/colour_table.h"
 #include "records/game_settings.h"
 #include "scratch_directory.h"
@@ -81,17 +81,20 @@ TEST_F(Saving, SwitchingOffWhileSavingNeverLeavesAHalfWrittenFile) {
        }},
       {"ALTES",
        [](int round) {
+         // A faster time each round, from 9000 down, so that every round writes.
+         if (round == 0) std::filesystem::remove("ALTES");
          BestTimesFile file;
          RecordTable table;
          if (!OpenBestTimesForUpdate(file, table)) return;
-         table.entries[3].time = static_cast<uint16_t>(round % 2 + 1);
-         StoreBestTimes(file, table);
+         BestTime entry = table.entries[3];
+         entry.time = static_cast<uint16_t>(9000 - round % 9000);
+         StoreBestTime(file, 4, entry, table);
          CloseBestTimes(file);
        },
        [] {
          RecordTable table;
          ReadBestTimesForDisplay(table);
-         return table.entries[3].time == 1 || table.entries[3].time == 2;
+         return table.entries[3].time <= 9000;
        }},
       {"COLORS",
        [](int round) {

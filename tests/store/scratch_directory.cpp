@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "machine/game_files.h"
+#include "pc/services/game_files.h"
 #include "records/colour_table.h"
 #include "records/game_settings.h"
 #include "support/file_bytes.h"

@@ -9,7 +9,7 @@
 #include <map>
 #include <sstream>
 
-#include "platform/video.h"
+#include "pc/video.h"
 
 namespace test_support {
 namespace {

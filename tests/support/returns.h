@@ -2,7 +2,7 @@
 // its script runs out.
 #pragma once
 
-#include "platform/scripted/scripted_backend.h"
+#include "host/scripted/scripted_backend.h"
 
 namespace test_support {
 

@@ -2,6 +2,10 @@
 # it, waiting for windows, and clean-up of everything they started.
 set -euo pipefail
 export LC_ALL=C.UTF-8
+# The game opens its window on Wayland wherever WAYLAND_DISPLAY is set: the
+# tests' windows go to their own X server (or their own weston), never to the
+# desktop the tests were started from.
+unset WAYLAND_DISPLAY
 work="$(mktemp -d)"
 started_pids=()
 cleanup() {
@@ -24,13 +28,16 @@ start_xvfb() {
 }
 
 # Starts weston's X11 backend in the Xvfb as one window of WIDTHxHEIGHT at
-# the screen's top left, and sets WAYLAND_SOCKET_NAME to its socket's name.
+# the screen's top left (an output of that size in its own units, at SCALE
+# screen pixels each when a third argument names one; with the shell that
+# WESTON_SHELL names, such as kiosk-shell.so), and sets WAYLAND_SOCKET_NAME
+# to its socket's name.
 start_weston() {
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
   WAYLAND_SOCKET_NAME="wayland-test-$$"
   weston --backend=x11-backend.so --socket="$WAYLAND_SOCKET_NAME" --width="$1" --height="$2" \
-    --idle-time=0 --no-config >"$work/weston.log" 2>&1 &
+    ${3:+--scale="$3"} ${WESTON_SHELL:+--shell="$WESTON_SHELL"} --idle-time=0 --no-config >"$work/weston.log" 2>&1 &
   weston_pid=$!
   started_pids+=($weston_pid)
   local _
@@ -72,4 +79,28 @@ wait_exit() {
 # Counts the root window's pixels of colour RRGGBB: count left top right bottom.
 screen_colour() {
   xwd -root -silent | python3 "$(dirname "${BASH_SOURCE[0]}")/screen_colour.py" "$1"
+}
+
+# A digest of the screen's rectangle LEFT TOP WIDTH HEIGHT (its pixels go to
+# FILE too when one is named).
+screen_region() {
+  xwd -root -silent | python3 "$(dirname "${BASH_SOURCE[0]}")/screen_region.py" "$1,$2,$3,$4" ${5:+"$5"}
+}
+
+# Moves the X pointer to X Y until the WIDTHxHEIGHT rectangle at X Y
+# changes (the game's pointer drawn there, a button lit); fails after 10 s.
+# Weston's X11 backend may pass over a move that does not cross into its
+# window, so each try first leaves it (at the screen's bottom right corner,
+# outside weston's window) and then enters it at X Y.
+point_at() {
+  local before corner _
+  before="$(screen_region "$1" "$2" "$3" "$4")"
+  corner="$(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1] - 1, d[2] - 1}')"
+  for _ in $(seq 50); do
+    xdotool mousemove $corner
+    xdotool mousemove "$1" "$2"
+    [ "$(screen_region "$1" "$2" "$3" "$4")" != "$before" ] && return 0
+    sleep 0.2
+  done
+  fail "the pointer did not show at $1,$2"
 }

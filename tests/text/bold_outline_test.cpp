@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
+#include "bgi/text_font.h"
+#include "bgi/text_interior.h"
+#include "bgi/text_metrics.h"
 #include "lang/edition_tables.h"
 #include "lang/message_id.h"
-#include "platform/graphics/text_font.h"
-#include "platform/graphics/text_interior.h"
-#include "platform/graphics/text_metrics.h"
 #include "support/editions.h"
 #include "text_fixture.h"
 

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/graphics/graphics.h"
-#include "platform/graphics/text_font.h"
-#include "platform/graphics/text_metrics.h"
-#include "platform/graphics/text_raster.h"
+#include "bgi/graphics.h"
+#include "bgi/text_font.h"
+#include "bgi/text_metrics.h"
+#include "bgi/text_raster.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/graphics.h"
-#include "platform/scripted/scripted_backend.h"
-#include "platform/testing/model_probes.h"
-#include "platform/video.h"
+#include "bgi/graphics.h"
+#include "host/scripted/scripted_backend.h"
+#include "pc/testing/model_probes.h"
+#include "pc/video.h"
 
 // Where the non-zero pixels of the screen lie; empty when there are none.
 struct InkBox {

@@ -21,17 +21,26 @@ await withSiteAndBrowser(async (browser, site) => {
   const cdp = await player.newCDPSession(page);
   await cdp.send('Performance.enable');
 
+  // The first visit fetches the page, then the service worker the whole
+  // site for playing offline; later visits come from that copy.
   const loads = [];
+  const sent = [];
   for (let i = 0; i < 5; ++i) {
     site.bytes = 0;
     await page.goto(site.url + 'game-en.html');
     await page.waitForFunction(() => Module.page.presents > 0);
     loads.push(await page.evaluate(() => Module.page.firstPicture));
+    sent.push(site.bytes);
+    if (i === 0) {
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      sent.push(site.bytes);
+    }
   }
-  const bytes = site.bytes;
   loads.sort((a, b) => a - b);
+  const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
   console.log(`page load to first picture: ${loads[2].toFixed(1)} ms (median of 5, best ${loads[0].toFixed(1)} ms)`);
-  console.log(`transferred for one edition: ${(bytes / 1024).toFixed(1)} KiB`);
+  console.log(`transferred for one edition: ${kib(sent[0])} uncompressed on the first visit, ${kib(sent[1])} ` +
+              `with the offline copy of the site, ${kib(sent[sent.length - 1])} on a later visit`);
 
   await page.keyboard.press('q');
   await page.waitForTimeout(1000);

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "bgi/graphics.h"
 #include "game_run.h"
+#include "host/player/picture_scaler.h"
+#include "host/player/window_geometry.h"
 #include "lang/edition_profile.h"
 #include "lang/edition_select.h"
-#include "platform/graphics/graphics.h"
-#include "platform/machine.h"
-#include "platform/picture_scaler.h"
-#include "platform/window_geometry.h"
+#include "pc/machine.h"
 #include "screen/image_files.h"
 #include "screen/playing_field.h"
 #include "store/record_bytes.h"
@@ -152,6 +152,59 @@ std::vector<uint8_t> GivenBestTimes() {
   return std::vector<uint8_t>(std::begin(bytes), std::end(bytes));
 }
 
+// Records near the edges of what the game takes, each with the game's own
+// verdict, for the page's checks of uploaded files to agree with: one JSON
+// item per record, {"kind", "bytes", "usable"} and for best times "damaged",
+// the level of the entry made to not fit (-1 for none).
+std::string RecordCases() {
+  std::string json;
+  auto add = [&json](const char* kind, const uint8_t* bytes, int size, bool usable, int damaged) {
+    json += std::string(json.empty() ? "" : ",\n") + "  {\"kind\": \"" + kind + "\", \"bytes\": [";
+    for (int i = 0; i < size; ++i) json += (i ? "," : "") + std::to_string(bytes[i]);
+    json += std::string("], \"usable\": ") + (usable ? "true" : "false") +
+            ", \"damaged\": " + std::to_string(damaged) + "}";
+  };
+  auto settings = [&add](BoardSettings s) {
+    uint8_t bytes[kSettingsBytes];
+    PackSettings(s, bytes);
+    BoardSettings read{};
+    add("NIVELL", bytes, kSettingsBytes, UnpackSettings(bytes, read), -1);
+  };
+  for (uint8_t level = 1; level <= 10; ++level) {
+    const LevelRow& row = LevelTable[level - 1];
+    settings({row.width, row.height, level, row.mines, 1});
+    settings({row.width, row.height, level, static_cast<uint16_t>(row.mines + 1), 1});
+    settings({row.width, row.height, level, row.mines, 0});
+  }
+  for (BoardSettings s : {BoardSettings{39, 27, 0, 39 * 27 - 2, 0},
+                          BoardSettings{39, 27, 0, 39 * 27 - 1, 0}, BoardSettings{10, 10, 0, 10, 0},
+                          BoardSettings{10, 10, 0, 9, 0}, BoardSettings{9, 10, 0, 10, 0},
+                          BoardSettings{40, 10, 0, 10, 0}, BoardSettings{10, 28, 0, 10, 0},
+                          BoardSettings{10, 10, 0, 10, 1}, BoardSettings{10, 10, 11, 10, 1}})
+    settings(s);
+  for (int at : {-1, 0, 47}) {
+    uint8_t bytes[kColourSchemeBytes];
+    std::fill(std::begin(bytes), std::end(bytes), uint8_t{63});
+    if (at >= 0) bytes[at] = 64;
+    ColourEntry table[16];
+    add("COLORS", bytes, kColourSchemeBytes, UnpackColourScheme(bytes, table), -1);
+  }
+  const std::vector<uint8_t> given = GivenBestTimes();
+  // -1: as given; then a time past 9999 in level A, a name too long in J.
+  for (int damaged : {-1, 0, 9}) {
+    uint8_t bytes[kBestTimesBytes];
+    std::copy(given.begin(), given.end(), bytes);
+    if (damaged == 0) {
+      bytes[0] = 10000 & 0xFF;
+      bytes[1] = 10000 >> 8;
+    }
+    if (damaged == 9) bytes[9 * kBestTimeEntryBytes + 2] = kNameCapacity + 1;
+    RecordTable table;
+    add("ALTES", bytes, kBestTimesBytes, UnpackBestTimes(bytes, table), damaged);
+  }
+  return "[\n" + json + "\n]\n";
+}
+
 bool WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
@@ -231,6 +284,9 @@ int main(int argc, char** argv) {
         ", \"modeHeight\": " + std::to_string(frame.height) + ", \"steps\": [" + s.steps + "]}";
   }
   manifest += "\n]\n";
+  const std::string cases = RecordCases();
+  ok =
+      WriteBytes(out / "record_cases.json", std::vector<uint8_t>(cases.begin(), cases.end())) && ok;
   ok =
       WriteBytes(out / "scenes.json", std::vector<uint8_t>(manifest.begin(), manifest.end())) && ok;
   return ok ? 0 : 1;

@@ -3,7 +3,8 @@
 // byte, show on the best-times screen as on the scripted machine, are shared
 // by the editions of the site and come back by download; IndexedDB holds
 // them and nothing else. A missing picture
-// file stops the game with the edition's own message on the page.
+// file stops the game with the edition's own message on the page, handed to
+// the page's box as well, since no terminal reads the page's output.
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { withSiteAndBrowser, openEdition, settle, playSteps, compareWithFrame,
@@ -79,6 +80,26 @@ await withSiteAndBrowser(async (browser, site) => {
   site.missing.add('NORMAL.DSS');
   const stranger = await browser.newPlayer();
   const lonely = await stranger.newPage();
+  // No terminal reads a page's output, so the game also hands its message to
+  // the page's box for it: the calls are noted as the page makes them.
+  await lonely.addInitScript(() => {
+    let module;
+    window.fatalMessages = [];
+    Object.defineProperty(window, 'Module', {
+      configurable: true,
+      get: () => module,
+      set: (value) => {
+        module = value;
+        const show = value && value.page && value.page.fatalMessage;
+        if (!show || show.noted) return;
+        value.page.fatalMessage = (title, text) => {
+          window.fatalMessages.push([title, text]);
+          show(title, text);
+        };
+        value.page.fatalMessage.noted = true;
+      },
+    });
+  });
   await lonely.goto(site.url + 'game-es.html');
   await lonely.waitForSelector('#message:not([hidden])', { timeout: 20000 });
   const printed = await lonely.textContent('#printed');
@@ -86,6 +107,14 @@ await withSiteAndBrowser(async (browser, site) => {
         `the missing picture printed: ${printed}`);
   check((await lonely.textContent('#said')) === 'El juego ha terminado.', 'the end is not said in Spanish');
   check((await lonely.evaluate(() => Module.page.exitCode)) === 3, 'a missing picture does not end with code 3');
+  const boxes = await lonely.evaluate(() => window.fatalMessages);
+  check(boxes.length === 1 && boxes[0][0] === 'Morquetalo' &&
+        printed.startsWith(boxes[0][1].split('\n')[0]) && boxes[0][1].includes('\n'),
+        `the page's box was not given the message's two lines: ${JSON.stringify(boxes)}`);
+  if (boxes.length === 1) {
+    check(printed.split(boxes[0][1].split('\n')[0]).length === 2,
+          `the message shows twice on the page: ${printed}`);
+  }
   await stranger.close();
   site.missing.clear();
 });

@@ -12,23 +12,25 @@ export const canvasHeight = 480;
 const barHeight = 28;  // the page's bar under the canvas (page.css)
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-                '.wasm': 'application/wasm' };
+                '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
 
-// Serves the site; `bytes` counts what was sent; names in `served.missing`
-// are not found.
-export async function serveSite() {
-  const served = { bytes: 0, missing: new Set() };
+// Serves the site (or another folder); `bytes` counts what was sent; names in
+// `served.missing` are not found; `served.notFound` lists what was asked for
+// and not found.
+export async function serveSite(dir = siteDir) {
+  const served = { bytes: 0, missing: new Set(), notFound: [] };
   const server = createServer(async (request, response) => {
     let path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
     if (path.endsWith('/')) path += 'index.html';
     try {
       if (served.missing.has(path.slice(1))) throw new Error('missing');
-      const body = await readFile(join(siteDir, path));
+      const body = await readFile(join(dir, path));
       response.writeHead(200, { 'Content-Type': types[extname(path)] || 'application/octet-stream',
                                 'Cache-Control': 'no-store' });
       served.bytes += body.length;
       response.end(body);
     } catch {
+      served.notFound.push(path);
       response.writeHead(404);
       response.end();
     }

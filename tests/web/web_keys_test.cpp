@@ -1,5 +1,5 @@
 // The page's keys give the codes the desktop window gives for the same keys.
-#include "platform/web/web_keys.h"
+#include "host/web/web_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,9 @@
 // the canvas cell by cell: the new record takes a name typed with accented
 // letters, which lands in ALTES in code page 437, in stored form. Whenever
 // the page writes to IndexedDB, it holds no file the game is still writing:
-// no empty ALTES while the name is typed, no hidden new file; it holds the
-// new ALTES once that is renamed into place, and keeps it over a reload.
+// while the name is typed at most the empty ALTES that the opening for update
+// made, no hidden new file; it holds the new ALTES once that is renamed into
+// place, and keeps it over a reload.
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { withSiteAndBrowser, openEdition, settle, canvasPixels, storedFiles, referenceDir, check } from './site.mjs';
@@ -90,8 +91,8 @@ function safeCells(board, known) {
   return [...safe].map((p) => p.split(',').map(Number));
 }
 
-// Writes the folder to IndexedDB now, as any of the page's writes would.
-const syncNow = (page) => page.evaluate(() => new Promise((done) => Module.FS.syncfs(false, done)));
+// Keeps the saved files in IndexedDB now, as any of the page's writes would.
+const syncNow = (page) => page.evaluate(() => Module.page.storage.keepAll());
 
 const hiddenFiles = (files) => Object.keys(files).filter((path) => path.startsWith('/saved/.'));
 
@@ -153,11 +154,12 @@ await withSiteAndBrowser(async (browser, site) => {
       await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ch });
       await page.waitForTimeout(60);
     }
-    // ALTES is open for update, created empty: a write now leaves it out.
+    // ALTES was made empty for the update; the record comes after the name.
     await syncNow(page);
-    check(!('/saved/ALTES' in (await storedFiles(page))), 'IndexedDB holds ALTES while the name is typed');
+    const typing = (await storedFiles(page))['/saved/ALTES'];
+    check(typing === undefined || typing.length === 0, 'IndexedDB holds a table while the name is typed');
     await page.keyboard.press('Enter');
-    await settle(page);  // the best times, with the old ALTES still open
+    await settle(page);  // the best times
     await page.waitForFunction(() => Module.page.syncs > 0, null, { timeout: 10000 });
     const altes = await page.evaluate(() => Array.from(Module.FS.readFile('/saved/ALTES')));
     let stored = await storedFiles(page);

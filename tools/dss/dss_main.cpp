@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "dss_block.h"
+#include "host/scripted/png_file.h"
 #include "picture_sheet.h"
 #include "picture_text.h"
-#include "platform/png_file.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/video.h"
+#include "pc/video.h"
 #include "records/colour_table.h"
 
 namespace dss {

@@ -14,7 +14,7 @@
 #include <iostream>
 
 #include "font_writer.h"
-#include "platform/cp437.h"
+#include "pc/cp437.h"
 
 namespace {
 

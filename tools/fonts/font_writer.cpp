@@ -41,7 +41,7 @@ bool WriteFontSource(const std::string& path, const char* headerComment, const c
                      const FontTable& table) {
   std::ostringstream out;
   out << headerComment << "// clang-format off\n"
-      << "#include \"platform/graphics/text_font.h\"\n\n"
+      << "#include \"bgi/text_font.h\"\n\n"
       << "namespace graphics::detail {\nnamespace {\n\n"
       << "constexpr FontPoint kPoints[] = {\n";
   std::vector<long> starts;

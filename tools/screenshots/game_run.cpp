@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
+#include "bgi/graphics.h"
 #include "game/clock.h"
 #include "lang/edition_select.h"
-#include "platform/cp437.h"
-#include "platform/graphics/graphics.h"
+#include "pc/cp437.h"
 #include "records/colour_table.h"
 #include "records/game_records.h"
 #include "records/game_settings.h"

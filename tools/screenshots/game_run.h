@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scripted/scripted_backend.h"
+#include "host/scripted/scripted_backend.h"
 
 // The player's input as a time line in virtual milliseconds. Each call puts
 // its input at the present moment and then moves the moment on.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/machine.h"
-#include "platform/png_file.h"
+#include "host/scripted/png_file.h"
+#include "pc/machine.h"
 
 namespace {
 

@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "bgi/graphics.h"
+#include "bgi/text_interior.h"
+#include "bgi/text_metrics.h"
+#include "host/scripted/png_file.h"
+#include "host/scripted/scripted_backend.h"
 #include "lang/edition_tables.h"
 #include "lang/message_id.h"
-#include "platform/graphics/graphics.h"
-#include "platform/graphics/text_interior.h"
-#include "platform/graphics/text_metrics.h"
-#include "platform/png_file.h"
-#include "platform/scripted/scripted_backend.h"
-#include "platform/testing/model_probes.h"
-#include "platform/video.h"
+#include "pc/testing/model_probes.h"
+#include "pc/video.h"
 
 namespace {
 

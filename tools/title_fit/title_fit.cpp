@@ -13,12 +13,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "bgi/graphics.h"
+#include "host/scripted/scripted_backend.h"
 #include "lang/edition_profile.h"
 #include "lang/edition_select.h"
 #include "lang/message_id.h"
-#include "platform/graphics/graphics.h"
-#include "platform/scripted/scripted_backend.h"
-#include "platform/video.h"
+#include "pc/video.h"
 #include "title_regions.h"
 
 namespace {

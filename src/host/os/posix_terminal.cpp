@@ -1,13 +1,14 @@
+#include <fcntl.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstddef>
+#include <cstdlib>
 
-#include "host/os/terminal.h"
+#include "host/os/os_terminal.h"
 
-namespace host::os {
+namespace os {
 namespace {
 
 // What the game changed on the terminal it was started from; read by the
@@ -43,7 +44,22 @@ bool OursToTakeOver(int fd) {
 
 }  // namespace
 
+void OpenMissingStandardStreams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1) continue;
+    // The lowest free number is the closed one.
+    const int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (opened >= 0 && opened != fd) close(opened);
+  }
+}
+
+bool StandardOutputIsTerminal() {
+  return isatty(STDOUT_FILENO) == 1;
+}
+
 void TakeOverTerminal() {
+  static const bool givenBackAtExit = std::atexit(GiveBackTerminal) == 0;
+  (void)givenBackAtExit;
   if (!g_terminal.settingsSaved && OursToTakeOver(STDIN_FILENO) &&
       tcgetattr(STDIN_FILENO, &g_terminal.settings) == 0) {
     g_terminal.settingsSaved = 1;
@@ -65,4 +81,4 @@ void GiveBackTerminal() {
   }
 }
 
-}  // namespace host::os
+}  // namespace os

@@ -3,9 +3,9 @@
 // skip every timed wait of the game.
 #include <windows.h>
 
-#include "host/os/clock.h"
+#include "host/os/os_clock.h"
 
-namespace host::os {
+namespace os {
 namespace {
 
 constexpr uint64_t kNanosPerSecond = 1000000000ull;
@@ -29,21 +29,21 @@ uint64_t MonotonicNanos() {
 
 // Sleep wakes at a multiple of the system timer's period (1 ms while SDL
 // runs), never before its time; the rest of a millisecond is slept whole.
-void SleepUntil(uint64_t deadline) {
-  for (uint64_t now = MonotonicNanos(); now < deadline; now = MonotonicNanos()) {
-    Sleep(static_cast<DWORD>((deadline - now + kNanosPerMilli - 1) / kNanosPerMilli));
+void SleepUntilMonotonic(uint64_t deadlineNanos) {
+  for (uint64_t now = MonotonicNanos(); now < deadlineNanos; now = MonotonicNanos()) {
+    Sleep(static_cast<DWORD>((deadlineNanos - now + kNanosPerMilli - 1) / kNanosPerMilli));
   }
 }
 
-WallClockTime LocalWallClock() {
+LocalClock LocalTimeOfDay() {
   SYSTEMTIME local;
   GetLocalTime(&local);
-  WallClockTime t;
-  t.hours = static_cast<uint8_t>(local.wHour);
-  t.minutes = static_cast<uint8_t>(local.wMinute);
-  t.seconds = static_cast<uint8_t>(local.wSecond > 59 ? 59 : local.wSecond);
-  t.hundredths = static_cast<uint8_t>(local.wMilliseconds / 10);
+  LocalClock t;
+  t.hours = local.wHour;
+  t.minutes = local.wMinute;
+  t.seconds = local.wSecond > 59 ? 59 : local.wSecond;
+  t.hundredths = local.wMilliseconds / 10;
   return t;
 }
 
-}  // namespace host::os
+}  // namespace os

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace host::os {
+namespace os {
 
 bool ToWide(const char* utf8, wchar_t (&wide)[kWidePathCapacity]) {
   return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, wide,
@@ -14,4 +14,4 @@ bool ToUtf8(const wchar_t* wide, char* utf8, size_t size) {
          0;
 }
 
-}  // namespace host::os
+}  // namespace os

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace host::os {
+namespace os {
 
 constexpr size_t kWidePathCapacity = 4200;
 
@@ -14,4 +14,4 @@ bool ToWide(const char* utf8, wchar_t (&wide)[kWidePathCapacity]);
 // False when wide does not fit into size bytes with its zero.
 bool ToUtf8(const wchar_t* wide, char* utf8, size_t size);
 
-}  // namespace host::os
+}  // namespace os

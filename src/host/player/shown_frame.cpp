@@ -1,0 +1,39 @@
+#include "host/player/shown_frame.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+ChangedRows TakeFrame(ShownFrame& shown, const ComposedFrame& frame) {
+  const size_t rowBytes = static_cast<size_t>(frame.width) * 3;
+  ChangedRows changed;
+  if (frame.width != shown.width || frame.height != shown.height || shown.rgb.empty()) {
+    shown.rgb.assign(frame.rgb, frame.rgb + rowBytes * frame.height);
+    shown.width = frame.width;
+    shown.height = frame.height;
+    changed.whole = true;
+    return changed;
+  }
+  const int top = std::max(frame.firstChangedRow, 0);
+  const int bottom = std::min(frame.lastChangedRow, frame.height - 1);
+  for (int y = top; y <= bottom; ++y) {
+    if (std::memcmp(frame.rgb + y * rowBytes, shown.rgb.data() + y * rowBytes, rowBytes) != 0) {
+      if (changed.first < 0) changed.first = y;
+      changed.last = y;
+    }
+  }
+  if (changed.first >= 0) {
+    std::memcpy(shown.rgb.data() + changed.first * rowBytes, frame.rgb + changed.first * rowBytes,
+                (changed.last - changed.first + 1) * rowBytes);
+  }
+  return changed;
+}
+
+void ForgetFrame(ShownFrame& shown) {
+  shown.rgb.clear();
+  shown.width = 0;
+  shown.height = 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+// What the page knows of the three saved files' records, for uploads and for
+// keeping every best time when two tabs write ALTES: which saved file an
+// uploaded file's name stands for, whether its bytes are a usable record of
+// that kind, and the merge of two best-times tables. The layouts are the
+// game's own (src/store/record_bytes.cpp); the browser tests check this file's
+// verdicts against the game's on the same bytes.
+'use strict';
+
+var SavedRecords = (function () {
+  var levels = [  // width, height, mines of levels A to J
+    [39, 27, 210], [35, 25, 180], [32, 23, 145], [29, 21, 125], [26, 19, 100],
+    [23, 17, 80], [19, 15, 60], [16, 13, 35], [13, 11, 20], [10, 10, 10],
+  ];
+  var noTime = 9999;
+  var nameCapacity = 48;
+  var entryBytes = 51;
+  var sizes = { NIVELL: 6, COLORS: 48, ALTES: 10 * entryBytes };
+
+  function word(bytes, at) {
+    return bytes[at] | (bytes[at + 1] << 8);
+  }
+
+  function settingsFit(b) {
+    var width = b[0], height = b[1], level = b[2], mines = word(b, 3), ranked = b[5];
+    if (width < 10 || width > 39 || height < 10 || height > 27) return false;
+    if (mines < 10 || mines > width * height - 2 || level > 10) return false;
+    if (level === 0) return ranked === 0;
+    var row = levels[level - 1];
+    return ranked === 1 && width === row[0] && height === row[1] && mines === row[2];
+  }
+
+  function intensitiesFit(b) {
+    for (var i = 0; i < sizes.COLORS; ++i) if (b[i] > 63) return false;
+    return true;
+  }
+
+  function entryFits(b, level) {
+    var at = level * entryBytes;
+    return word(b, at) <= noTime && b[at + 2] <= nameCapacity;
+  }
+
+  // The first damaged level (0 for A), or -1 when every entry fits.
+  function damagedLevel(b) {
+    for (var k = 0; k < 10; ++k) if (!entryFits(b, k)) return k;
+    return -1;
+  }
+
+  // The saved file a file's name stands for: the name itself in any case, or
+  // as a browser names a second download of it ("ALTES (1)", "ALTES(2)",
+  // "ALTES-3"), with or without an extension it may have added (".bin").
+  function savedNameOf(fileName) {
+    var m = /^\s*(NIVELL|COLORS|ALTES)\s*(?:\(\d+\)|[-_ ]\d+)?\s*(?:\.(?:bin|dat))?\s*$/i.exec(String(fileName));
+    return m ? m[1].toUpperCase() : null;
+  }
+
+  // Why bytes are no usable record of the kind, or null when they are one:
+  // { size: true } for the wrong length, { values: true, level } for values
+  // out of range (level: the damaged best-times entry).
+  function problemOf(kind, size, bytes) {
+    if (size !== sizes[kind]) return { size: true };
+    if (kind === 'NIVELL' && !settingsFit(bytes)) return { values: true };
+    if (kind === 'COLORS' && !intensitiesFit(bytes)) return { values: true };
+    if (kind === 'ALTES') {
+      var level = damagedLevel(bytes);
+      if (level >= 0) return { values: true, level: level };
+    }
+    return null;
+  }
+
+  // An entry's time, or one above every real time when it is damaged.
+  function timeOf(b, level) {
+    return entryFits(b, level) ? word(b, level * entryBytes) : noTime + 1;
+  }
+
+  // The table that keeps the best of both, entry by entry: the written
+  // entry where it is strictly faster than the stored one, else the stored
+  // one (an equal time is no record). A written file too short for the table
+  // (ALTES created empty after a win that set no record) leaves the stored
+  // one; what follows the table in the written file stays.
+  function mergeBestTimes(stored, written) {
+    var size = sizes.ALTES;
+    var storedWhole = stored && stored.length >= size;
+    if (written.length < size) return storedWhole ? stored : written;
+    if (!storedWhole) return written;
+    var merged = new Uint8Array(written);
+    for (var k = 0; k < 10; ++k) {
+      if (timeOf(written, k) < timeOf(stored, k)) continue;
+      merged.set(stored.subarray(k * entryBytes, (k + 1) * entryBytes), k * entryBytes);
+    }
+    return merged;
+  }
+
+  return {
+    names: ['NIVELL', 'COLORS', 'ALTES'],
+    sizes: sizes,
+    savedNameOf: savedNameOf,
+    problemOf: problemOf,
+    mergeBestTimes: mergeBestTimes,
+  };
+})();
+
+if (typeof module === 'object') module.exports = SavedRecords;
