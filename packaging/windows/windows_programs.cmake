@@ -11,7 +11,7 @@ set(icon_commands "")
 foreach(size 16 24 32 48 64 256)
   set(png ${windows_dir}/icon_${size}.png)
   list(APPEND icon_pngs ${png})
-  list(APPEND icon_commands COMMAND dss icon ${GAME_ICON_PICTURE} ${size} ${png})
+  list(APPEND icon_commands COMMAND dss icon ${GAME_ICON_PICTURE} ${GAME_ICON_BACKGROUND} ${size} ${png})
 endforeach()
 add_custom_command(OUTPUT ${GAME_WINDOWS_ICON}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${windows_dir}

@@ -77,6 +77,12 @@ enum MessageId : uint8_t {
   MSG_ELEMENT_13,
   MSG_ELEMENT_14,
   MSG_ELEMENT_15,
+  // The start-up message's window, and the command line's help.
+  MSG_LOOKED_IN,
+  MSG_USAGE,
+  MSG_USAGE_ABOUT,
+  MSG_USAGE_HELP,
+  MSG_USAGE_VERSION,
   kMessageCount
 };
 

@@ -81,6 +81,14 @@ inline constexpr CatalogueEntry kCatalanTexts[] = {
     {MSG_ELEMENT_13, "E. Caselles"},
     {MSG_ELEMENT_14, "F. Nombres dels marcadors"},
     {MSG_ELEMENT_15, "G. Punter del ratolí"},
+    // The message window of a start-up message, under the lines: the folders
+    // where the pictures were looked for follow this.
+    {MSG_LOOKED_IN, "S'han cercat a:"},
+    // --help (the command and its options follow the first).
+    {MSG_USAGE, "Forma d'ús:"},
+    {MSG_USAGE_ABOUT, "Un joc de buscar mines per al ratolí. Obre una finestra; els altres arguments s'ignoren."},
+    {MSG_USAGE_HELP, "mostra aquesta ajuda"},
+    {MSG_USAGE_VERSION, "mostra la versió"},
 };
 // clang-format on
 

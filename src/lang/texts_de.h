@@ -81,6 +81,14 @@ inline constexpr CatalogueEntry kGermanTexts[] = {
     {MSG_ELEMENT_13, "E. Tabellenfarbe"},
     {MSG_ELEMENT_14, "F. Titelnummernfarbe"},
     {MSG_ELEMENT_15, "G. Mausstichelfarbe"},
+    // The message window of a start-up message, under the lines: the folders
+    // where the pictures were looked for follow this.
+    {MSG_LOOKED_IN, "Gesucht wurde in:"},
+    // --help (the command and its options follow the first).
+    {MSG_USAGE, "Aufruf:"},
+    {MSG_USAGE_ABOUT, "Ein Minensuchspiel für die Maus. Es öffnet ein Fenster; andere Argumente werden übergangen."},
+    {MSG_USAGE_HELP, "zeigt diese Hilfe"},
+    {MSG_USAGE_VERSION, "zeigt die Version"},
 };
 // clang-format on
 

@@ -81,6 +81,14 @@ inline constexpr CatalogueEntry kEnglishTexts[] = {
     {MSG_ELEMENT_13, "E. Squares colour"},
     {MSG_ELEMENT_14, "F. Mines/Time numbers"},
     {MSG_ELEMENT_15, "G. Mouse pointer"},
+    // The message window of a start-up message, under the lines: the folders
+    // where the pictures were looked for follow this.
+    {MSG_LOOKED_IN, "Looked for them in:"},
+    // --help (the command and its options follow the first).
+    {MSG_USAGE, "Usage:"},
+    {MSG_USAGE_ABOUT, "A mine-clearing game for the mouse. It opens a window; other arguments are ignored."},
+    {MSG_USAGE_HELP, "show this help"},
+    {MSG_USAGE_VERSION, "show the version"},
 };
 // clang-format on
 

@@ -81,6 +81,14 @@ inline constexpr CatalogueEntry kSpanishTexts[] = {
     {MSG_ELEMENT_13, "E. Casillas"},
     {MSG_ELEMENT_14, "F. Números del título"},
     {MSG_ELEMENT_15, "G. Puntero del ratón"},
+    // The message window of a start-up message, under the lines: the folders
+    // where the pictures were looked for follow this.
+    {MSG_LOOKED_IN, "Se han buscado en:"},
+    // --help (the command and its options follow the first).
+    {MSG_USAGE, "Uso:"},
+    {MSG_USAGE_ABOUT, "Un juego de buscar minas para el ratón. Abre una ventana; los demás argumentos se ignoran."},
+    {MSG_USAGE_HELP, "muestra esta ayuda"},
+    {MSG_USAGE_VERSION, "muestra la versión"},
 };
 // clang-format on
 

@@ -81,6 +81,14 @@ inline constexpr CatalogueEntry kFrenchTexts[] = {
     {MSG_ELEMENT_13, "E. Cases"},
     {MSG_ELEMENT_14, "F. Numéros du titre"},
     {MSG_ELEMENT_15, "G. Pointeur de la souris"},
+    // The message window of a start-up message, under the lines: the folders
+    // where the pictures were looked for follow this.
+    {MSG_LOOKED_IN, "Cherchés dans :"},
+    // --help (the command and its options follow the first).
+    {MSG_USAGE, "Usage :"},
+    {MSG_USAGE_ABOUT, "Un jeu de déminage pour la souris. Il ouvre une fenêtre ; les autres arguments sont ignorés."},
+    {MSG_USAGE_HELP, "affiche cette aide"},
+    {MSG_USAGE_VERSION, "affiche la version"},
 };
 // clang-format on
 

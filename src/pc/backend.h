@@ -91,12 +91,14 @@ class Backend {
     (void)size;
     return false;
   }
-  // Shows a fatal start-up message (UTF-8 lines) in a box of the desktop's,
-  // for a player who started the game from a launcher and sees no terminal.
-  // Does nothing where there is no desktop.
-  virtual void ShowFatalMessage(const char* utf8Title, const char* utf8Text) {
+  // Shows a fatal start-up message (UTF-8 lines) in a box of the host's own
+  // (the page's), for a player who sees no terminal, and returns true; false
+  // where the host has none, and the game then draws the lines in its own
+  // window (the desktop, where a box would need a dialog program).
+  virtual bool ShowFatalMessage(const char* utf8Title, const char* utf8Text) {
     (void)utf8Title;
     (void)utf8Text;
+    return false;
   }
   // Whether the standard output is a terminal, where a player reads what
   // the game prints.

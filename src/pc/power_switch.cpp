@@ -10,6 +10,7 @@ namespace {
 
 volatile std::sig_atomic_t g_guardDepth = 0;
 volatile std::sig_atomic_t g_offRequested = 0;
+volatile std::sig_atomic_t g_offExitCode = 0;
 
 void OnEndSignal() {
   if (g_guardDepth > 0) {
@@ -30,7 +31,11 @@ void InstallPowerSwitch() {
 // a signal outside one: only async-signal-safe calls.
 void PowerOff() {
   os::GiveBackTerminal();
-  os::EndProcessAtOnce(0);
+  os::EndProcessAtOnce(g_offExitCode);
+}
+
+void SetPowerOffExitCode(int code) {
+  g_offExitCode = code;
 }
 
 WriteGuard::WriteGuard() {

@@ -8,6 +8,10 @@ namespace platform {
 
 void InstallPowerSwitch();  // catches SIGINT, SIGTERM, SIGHUP and SIGQUIT
 [[noreturn]] void PowerOff();
+// The exit code of a power-off from now on (0 until set): a start-up message
+// whose window is closed, or whose display goes away, still ends the program
+// with its own code.
+void SetPowerOffExitCode(int code);
 
 // While one lives, a power-off is held back until it ends.
 class WriteGuard {

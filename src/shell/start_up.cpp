@@ -16,6 +16,7 @@
 #include "shell/best_times_screen.h"
 #include "shell/colour_editor.h"
 #include "shell/colours_changed.h"
+#include "shell/fatal_message_window.h"
 #include "shell/level_screen.h"
 #include "shell/new_record.h"
 #include "shell/title_menu.h"
@@ -30,8 +31,11 @@ constexpr unsigned long kMemoryNeeded = 76449;
 
 [[noreturn]] void StopWith(int exitCode, MessageId first, MessageId second = kMessageCount) {
   WriteStartUpMessage(first, second);
-  ShowFatalMessageBox(Text(TITLE_WORD), Text(first),
-                      second != kMessageCount ? Text(second) : nullptr);
+  if (NobodyReadsTheMessage() &&
+      !ShowFatalMessageBox(Text(TITLE_WORD), Text(first),
+                           second != kMessageCount ? Text(second) : nullptr)) {
+    ShowFatalMessageWindow(exitCode, first, second, first == MSG_NO_IMAGES_1);
+  }
   EndProgram(exitCode);
 }
 

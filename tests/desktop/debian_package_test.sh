@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package: `cpack -G DEB` from the build, its file list, and, as
-# root with dpkg, an installation that starts the game from /usr/games
-# (removed again afterwards):
+# The Debian package: `cpack -G DEB` from the build, its file list, lintian
+# with no error or warning, stripped and hardened programs, and, as root with
+# dpkg, an installation that starts the game from /usr/games (removed again
+# afterwards):
 #   debian_package_test.sh BUILD_DIR
 source "$(dirname "$0")/../support/window_session.sh"
 build="$(cd "$1" && pwd)"
@@ -18,8 +19,10 @@ for f in /usr/games/zandovelix /usr/games/morquetalo /usr/games/kolbetraxen /usr
          /usr/share/games/zandovelix/BANDERA.DSS /usr/share/applications/zandovelix.desktop \
          /usr/share/applications/tirvalosca.desktop /usr/share/icons/hicolor/256x256/apps/zandovelix.png \
          /usr/share/icons/hicolor/16x16/apps/zandovelix.png \
-         /usr/share/metainfo/org.zandovelix.Zandovelix.metainfo.xml /usr/share/man/man6/zandovelix.6 \
-         /usr/share/doc/zandovelix/LICENSE /usr/share/doc/zandovelix/NOTICE; do
+         /usr/share/metainfo/org.zandovelix.Zandovelix.metainfo.xml /usr/share/man/man6/zandovelix.6.gz \
+         /usr/share/man/man6/tirvalosca.6.gz /usr/share/doc/zandovelix/copyright \
+         /usr/share/doc/zandovelix/changelog.gz /usr/share/doc/zandovelix/LICENSE \
+         /usr/share/doc/zandovelix/NOTICE; do
   grep -qx "$f" "$work/files.txt" || fail "the package lacks $f"
 done
 # Only the game's own folders: nothing of the build or the tests.
@@ -27,6 +30,33 @@ stray="$(grep -v -E '^/usr(/games|/share(/games/zandovelix|/applications|/icons|
 [ -z "$stray" ] || fail "the package holds files outside the game's folders: $stray"
 dpkg-deb -f "$deb" Depends | grep -q libsdl2 || fail "the package does not depend on SDL2"
 dpkg-deb -f "$deb" Section | grep -qx games || fail "the package is not in section games"
+dpkg-deb -f "$deb" Maintainer | grep -Eq '^[^<]+ <[^@> ]+@[^> ]+>$' ||
+  fail "the Maintainer field has no address: $(dpkg-deb -f "$deb" Maintainer)"
+! dpkg-deb -f "$deb" Description | grep -q '^ *;' || fail "a Description line starts with ';'"
+
+# What a distribution checks: the programs stripped and built hardened
+# (read-only relocations bound at start, fortified functions), the copyright
+# file in the machine-readable format with the fonts' own terms, and lintian.
+dpkg-deb -x "$deb" "$work/tree"
+for command in zandovelix morquetalo kolbetraxen bourle-tase tirvalosca; do
+  program="$work/tree/usr/games/$command"
+  # Read whole before grep looks (a grep -q that ends early would fail the pipe).
+  [[ "$(file "$program")" == *", stripped"* ]] || fail "$command is not stripped"
+  [[ "$(readelf -d "$program")" == *BIND_NOW* ]] || fail "$command: relocations not bound at start"
+  [[ "$(readelf -lW "$program")" == *GNU_RELRO* ]] || fail "$command: no read-only relocations"
+  # A fortified call (__memcpy_chk, __snprintf_chk...), not the stack protector's.
+  [[ "$(readelf -sW --dyn-syms "$program")" =~ __(mem|str|[a-z]*printf|read|realpath)[a-z]*_chk ]] ||
+    fail "$command: no fortified function"
+done
+copyright="$work/tree/usr/share/doc/zandovelix/copyright"
+head -n1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not machine-readable"
+for license in GPL-3.0-or-later Hershey Bitstream-Vera; do
+  grep -qx "License: $license" "$copyright" || fail "the copyright file lacks the $license terms"
+done
+command -v lintian >/dev/null || fail "lintian is not installed (tools/install-packages)"
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 ||
+  { cat "$work/lintian.txt" >&2; fail "lintian found errors or warnings (above)"; }
 
 if [ "$(id -u)" -ne 0 ] || ! command -v dpkg >/dev/null; then
   skip "installing the package needs root and dpkg"
@@ -43,10 +73,9 @@ mkdir -p "$HOME" "$work/folder"
 cp /usr/share/games/zandovelix/*.DSS "$work/folder/"
 (cd "$work/folder" && exec /usr/games/zandovelix) >"$work/out.txt" 2>&1 &
 pid=$!
-wait_window Zandovelix >/dev/null || { cat "$work/out.txt" >&2; fail "the installed game shows no window"; }
-sleep 0.5
-xdotool key space
-sleep 1
+window="$(wait_window Zandovelix)" || { cat "$work/out.txt" >&2; fail "the installed game shows no window"; }
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+skip_title "$window"
 xdotool key e
 wait_exit "$pid" 10
 [ "$exit_code" = 0 ] || fail "the installed game: E on the menu gave exit code $exit_code"

@@ -46,11 +46,14 @@ class ScopedEnv {
   bool had_ = false;
 };
 
-// SDL on its own would settle for its offscreen driver and draw nowhere.
+// SDL on its own would settle for its offscreen driver and draw nowhere; an
+// empty driver name is no choice, and the drivers that show nothing are no
+// desktop even when named.
 TEST(SdlHost, WithoutADisplayThereIsNoScreenAndNoPointer) {
   ScopedEnv display("DISPLAY", nullptr);
   ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
-  for (const char* driver : {static_cast<const char*>(nullptr), "x11"}) {
+  for (const char* driver :
+       {static_cast<const char*>(nullptr), "x11", "", "offscreen", "dummy", "offscreen,x11"}) {
     ScopedEnv named("SDL_VIDEODRIVER", driver);
     SdlBackend sdl;
     EXPECT_FALSE(sdl.CanOpenDisplay()) << (driver ? driver : "no driver named");

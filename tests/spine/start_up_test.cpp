@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -87,47 +88,111 @@ TEST_F(StartUp, EachFailedCheckPrintsItsMessageAndExitCode) {
   }
 }
 
+// The runs of framebuffer rows above the window's button that hold text
+// (white pixels): one for each line drawn.
+int TextLinesInTheWindow() {
+  int lines = 0;
+  bool inLine = false;
+  for (int y = 0; y < 390; ++y) {
+    const uint8_t* row = platform::Video().pixels + y * platform::kScreenWidth;
+    const bool text =
+        std::find(row, row + platform::kScreenWidth, 15) != row + platform::kScreenWidth;
+    if (text && !inLine) ++lines;
+    inLine = text;
+  }
+  return lines;
+}
+
 // Started from a launcher the standard output is no terminal: the missing
-// pictures (or memory) are also told in a box, in the edition's language,
-// and the printed lines and exit code stay. At a terminal no box opens.
-TEST_F(StartUp, FatalMessageAlsoShowsInABoxWhenNoTerminalReadsIt) {
+// pictures (with the folders where they were looked for) or memory are also
+// told in the game's own window, titled with the edition's name, until a key
+// or a click; the printed lines and the exit code stay. At a terminal, or
+// with no display, no window opens.
+TEST_F(StartUp, FatalMessageAlsoShowsInTheGamesWindowWhenNoTerminalReadsIt) {
   const struct {
     const char* edition;
     const char* what;
     bool terminal;
     int code;
     const char* title;
-    const char* text;
+    int lines;
+    const char* output;
   } cases[] = {
-      {"en", "images", false, 3, "Zandovelix",
-       "Cannot find necessary .DSS files. Make sure the current directory is set\nproperly."},
-      {"fr", "images", false, 3, "Bourle-tase",
+      // The two lines, "Looked for them in:", the current and the installed folder.
+      {"en", "images", false, 3, "Zandovelix", 5,
+       "Cannot find necessary .DSS files. Make sure the current directory is set\nproperly.\n"},
+      {"fr", "images", false, 3, "Bourle-tase", 5,
        "Un ou plus fichiers nécessaires manquent pour éxécuter ce programme.\n"
-       "Assurez-vous que vous appelez le programme depuis le directoire correct."},
-      {"es", "memory", false, 5, "Morquetalo", "No hay suficiente memoria convencional."},
-      {"en", "images", true, 3, nullptr, nullptr},
-      {"en", "display", false, 1, nullptr, nullptr},  // no desktop to show a box on
+       "Assurez-vous que vous appelez le programme depuis le directoire correct.\n"},
+      {"es", "memory", false, 5, "Morquetalo", 1, "No hay suficiente memoria convencional.\n"},
+      {"en", "images", true, 3, nullptr, 0,
+       "Cannot find necessary .DSS files. Make sure the current directory is set\nproperly.\n"},
+      {"en", "display", false, 1, nullptr, 0,
+       "This program requires a VGA-compatible video device.\n"},  // nowhere to show it
   };
   for (const auto& c : cases) {
-    ScriptedMachine fresh;
-    SelectEditionForTests(c.edition);
-    const std::string what = c.what;
-    fresh->stdoutTerminal = c.terminal;
-    if (what == "images") fs::remove("NORMAL.DSS");
-    if (what == "memory") fresh->memoryAvailable = 76448;
-    if (what == "display") fresh->displayAvailable = false;
-    EXPECT_EQ(Run(), c.code) << c.edition << " " << what;
-    if (c.title) {
-      ASSERT_EQ(fresh->MessageBoxes().size(), 1u) << c.edition << " " << what;
-      EXPECT_EQ(fresh->MessageBoxes()[0].title, c.title);
-      EXPECT_EQ(fresh->MessageBoxes()[0].text, c.text);
-      EXPECT_EQ(fresh->Stdout(), std::string(c.text) + "\n") << "the lines are still printed";
-    } else {
-      EXPECT_TRUE(fresh->MessageBoxes().empty()) << c.edition << " " << what;
-      EXPECT_FALSE(fresh->Stdout().empty());
+    for (const bool byClick : {false, true}) {
+      ScriptedMachine fresh;
+      SelectEditionForTests(c.edition);
+      graphics::ResetGraphicsState();
+      const std::string what = c.what;
+      fresh->stdoutTerminal = c.terminal;
+      fresh->installedPicturesFolder = "/nowhere/share/zandovelix/";
+      if (what == "images") fs::remove("NORMAL.DSS");
+      if (what == "memory") fresh->memoryAvailable = 76448;
+      if (what == "display") fresh->displayAvailable = false;
+      const std::string where = std::string(c.edition) + " " + what + (byClick ? " click" : " key");
+      if (!c.title) {
+        EXPECT_EQ(Run(), c.code) << where;
+        EXPECT_FALSE(fresh->ScreenOpen()) << where;
+        EXPECT_EQ(fresh->Stdout(), c.output) << where;
+      } else {
+        // Until the player answers, the window stays up with the lines.
+        EXPECT_EQ(Run(), std::nullopt) << where << ": the window did not wait";
+        ASSERT_TRUE(fresh->ScreenOpen()) << where;
+        EXPECT_EQ(fresh->WindowTitle(), c.title) << where;
+        EXPECT_EQ(platform::Video().height, 480) << where;
+        EXPECT_EQ(TextLinesInTheWindow(), c.lines) << where;
+        EXPECT_EQ(fresh->Stdout(), c.output) << where << ": the lines are still printed";
+      }
+      if (what == "images") fs::copy_file(fs::path(GAME_IMAGE_DIR) / "NORMAL.DSS", "NORMAL.DSS");
+      if (!c.title) break;
+      // Answered, the window closes and the program ends with the message's code.
+      ScriptedMachine answered;
+      SelectEditionForTests(c.edition);
+      graphics::ResetGraphicsState();
+      answered->stdoutTerminal = false;
+      if (what == "images") fs::remove("NORMAL.DSS");
+      if (what == "memory") answered->memoryAvailable = 76448;
+      if (byClick) {
+        answered->Click(500, 320, 410);
+      } else {
+        answered->Key(500, 13);
+      }
+      EXPECT_EQ(Run(), c.code) << where;
+      EXPECT_FALSE(answered->ScreenOpen()) << where;
+      EXPECT_TRUE(answered->ScriptUsedUp()) << where;
+      if (what == "images") fs::copy_file(fs::path(GAME_IMAGE_DIR) / "NORMAL.DSS", "NORMAL.DSS");
     }
-    if (what == "images") fs::copy_file(fs::path(GAME_IMAGE_DIR) / "NORMAL.DSS", "NORMAL.DSS");
   }
+}
+
+// A host with a box of its own (the page) shows the lines there, and the
+// game draws no window of its own: it ends at once with the message's code.
+TEST_F(StartUp, FatalMessageGoesToTheHostsOwnBoxWhereItHasOne) {
+  ScriptedMachine fresh;
+  SelectEditionForTests("es");
+  fresh->stdoutTerminal = false;
+  fresh->hostMessageBox = true;
+  fs::remove("NORMAL.DSS");
+  EXPECT_EQ(Run(), 3);
+  EXPECT_FALSE(fresh->ScreenOpen());
+  ASSERT_EQ(fresh->MessageBoxes().size(), 1u);
+  EXPECT_EQ(fresh->MessageBoxes()[0].title, "Morquetalo");
+  EXPECT_EQ(fresh->MessageBoxes()[0].text,
+            "Morquetalo no encuentra los archivos de gráficos necesarios para su\n"
+            "funcionamiento. Asegúrese de que el directorio de trabajo apunta correctamente.");
+  fs::copy_file(fs::path(GAME_IMAGE_DIR) / "NORMAL.DSS", "NORMAL.DSS");
 }
 
 // Each check runs only when the ones before it passed: with two faults, only

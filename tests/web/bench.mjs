@@ -2,7 +2,7 @@
 // main-thread time while idle on the menu and in a game with the clock
 // running, a click to the changed canvas, the bytes one edition transfers
 // and the memory it holds.
-import { withSiteAndBrowser, openEdition, settle } from './site.mjs';
+import { withSiteAndBrowser, openEdition, settle, pressAndSettle, skipTitle } from './site.mjs';
 
 
 // Main-thread busy time over `ms` of wall time, as a share.
@@ -42,18 +42,16 @@ await withSiteAndBrowser(async (browser, site) => {
   console.log(`transferred for one edition: ${kib(sent[0])} uncompressed on the first visit, ${kib(sent[1])} ` +
               `with the offline copy of the site, ${kib(sent[sent.length - 1])} on a later visit`);
 
-  await page.keyboard.press('q');
-  await page.waitForTimeout(1000);
+  await skipTitle(page);
   await settle(page);
   console.log(`main thread idle on the menu: ${(100 * await busyShare(page, cdp, 5000)).toFixed(3)}% of the wall time`);
 
   // A game on the level screen's first level.
-  await page.keyboard.press('a');
-  await page.waitForTimeout(500);
-  await page.keyboard.press('q');
-  await page.waitForTimeout(1000);
-  await page.keyboard.press('p');
-  await page.waitForTimeout(1000);
+  await pressAndSettle(page, 's');
+  const levels = await page.evaluate(() => Module.page.presents);
+  await page.keyboard.press('a');  // level A, and the title again
+  await skipTitle(page, levels);
+  await pressAndSettle(page, 'p');
   // A press on a covered cell to the changed canvas, against the next
   // animation frame.
   await page.mouse.move(320, 240);  // a cell of the untouched board

@@ -7,7 +7,7 @@
 // place, and keeps it over a reload.
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { withSiteAndBrowser, openEdition, settle, canvasPixels, storedFiles, referenceDir, check } from './site.mjs';
+import { withSiteAndBrowser, openEdition, settle, pressAndSettle, skipTitle, canvasPixels, storedFiles, referenceDir, check } from './site.mjs';
 
 const columns = 10, rows = 10, mines = 10;  // level J
 const left = 320 - 8 * columns, top = 251 - 8 * rows;
@@ -102,18 +102,25 @@ async function clickCell(page, c, r) {
   await page.mouse.up();
 }
 
-// One game from the menu; true when it is won.
+// Waits until a box covers part of the board (a cell shows no tile's
+// picture), as the record's box does once the game is won.
+async function recordBoxShown(page) {
+  const deadline = Date.now() + 20000;
+  while (!readBoard(await canvasPixels(page)).flat().includes('?')) {
+    if (Date.now() > deadline) throw new Error('no record box over the won board');
+    await page.waitForTimeout(100);
+  }
+}
+
+// One game from the menu: the seconds it took when it is won, else false.
 async function playOnce(page) {
-  await page.keyboard.press('q');
-  await page.waitForTimeout(1000);
-  await page.keyboard.press('s');
-  await page.waitForTimeout(500);
-  await page.keyboard.press('j');
-  await page.waitForTimeout(500);
-  await page.keyboard.press('q');
-  await page.waitForTimeout(1000);
-  await page.keyboard.press('p');
-  await page.waitForTimeout(1000);
+  await skipTitle(page);
+  await pressAndSettle(page, 's');
+  const levels = await page.evaluate(() => Module.page.presents);
+  await page.keyboard.press('j');  // level J, and the title again
+  await skipTitle(page, levels);
+  await pressAndSettle(page, 'p');
+  const started = Date.now();
   await clickCell(page, 5, 5);
   const known = new Set();
   for (let moves = 0; moves < 200; ++moves) {
@@ -123,9 +130,9 @@ async function playOnce(page) {
     const flat = board.flat();
     if (flat.includes('mine') || flat.includes('exploded')) return false;
     // A box over the board with no mine shown: the game is won.
-    if (flat.includes('?')) return true;
-    const covered = flat.filter((s) => s === 'covered').length;
-    if (covered === mines) return true;
+    if (flat.includes('?') || flat.filter((s) => s === 'covered').length === mines) {
+      return (Date.now() - started) / 1000;
+    }
     let safe = safeCells(board, known);
     if (!safe.length) {
       // Nothing is sure: a guess among the cells not known to be mined.
@@ -143,16 +150,21 @@ await withSiteAndBrowser(async (browser, site) => {
   for (let attempt = 0; attempt < 8 && !won; ++attempt) {
     const player = await browser.newPlayer();
     const page = await openEdition(player, site.url, 'en');
-    won = await playOnce(page);
+    const seconds = await playOnce(page);
+    won = seconds !== false;
     if (!won) { await player.close(); continue; }
     // The new record: the name typed through the keys a layout with these
-    // letters sends (as dead keys and AltGr deliver them too).
-    await page.waitForTimeout(1500);
+    // letters sends (as dead keys and AltGr deliver them too), once the
+    // record's box covers the board, each letter once the box shows the one
+    // before (a space draws nothing: the letter after it shows both).
+    await recordBoxShown(page);
+    await settle(page);
     const cdp = await player.newCDPSession(page);
     for (const ch of typedName) {
+      const before = await page.evaluate(() => Module.page.presents);
       await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: ch, text: ch, unmodifiedText: ch });
       await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ch });
-      await page.waitForTimeout(60);
+      if (ch !== ' ') await page.waitForFunction((n) => Module.page.presents > n, before, { timeout: 10000 });
     }
     // ALTES was made empty for the update; the record comes after the name.
     await syncNow(page);
@@ -177,7 +189,9 @@ await withSiteAndBrowser(async (browser, site) => {
     const entry = altes.slice(9 * 51, 10 * 51);
     const time = entry[0] | (entry[1] << 8);
     const name = entry.slice(3, 3 + entry[2]).map((b) => ~b & 0xff);
-    check(time > 0 && time < 9999, `level J's record time ${time}`);
+    // A game won within its first second keeps 0; no record is longer than
+    // the game took.
+    check(time >= 0 && time <= Math.ceil(seconds), `level J's record time ${time} after ${seconds} s of play`);
     check(JSON.stringify(name) === JSON.stringify(storedName), `level J's record holder is ${name}`);
     console.log(`won level J in ${time} s on attempt ${attempt + 1}; the record holds the typed name`);
     await player.close();

@@ -3,6 +3,7 @@
 // colours.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "dss_block.h"
 #include "host/scripted/png_file.h"
+#include "icon_picture.h"
 #include "picture_sheet.h"
 #include "picture_text.h"
 
@@ -18,7 +20,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: dss build <record-bytes> <out.DSS> <picture.txt>...\n"
     "       dss png <file.DSS> <out.png> [scale [columns]]\n"
-    "       dss icon <picture.txt> <size> <out.png|out.inc>\n";
+    "       dss icon <picture.txt> <background> <size> <out.png|out.inc>\n"
+    "       dss icon <picture.txt> <background> <out.svg>\n"
+    "  (background: the hex digits of the colours left transparent, or -)\n";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "dss: %s\n", message.c_str());
@@ -76,33 +80,61 @@ int Png(int argc, char** argv) {
   return 0;
 }
 
-// The icon as a C++ initialiser list of 0xRRGGBB values, row by row, for a
+// The icon as a C++ initialiser list of 0xAARRGGBB values, row by row, for a
 // program that sets it on its window.
-bool WriteIconSource(const char* path, const dss::RgbSheet& icon) {
+bool WriteIconSource(const char* path, const std::vector<uint8_t>& rgba, int size) {
   std::ofstream out(path, std::ios::trunc);
-  out << "// " << icon.width << " x " << icon.height << " icon pixels, 0xRRGGBB, made by dss.\n";
+  out << "// " << size << " x " << size << " icon pixels, 0xAARRGGBB, made by dss.\n";
   char value[16];
-  for (size_t i = 0; i < icon.rgb.size(); i += 3) {
-    std::snprintf(value, sizeof value, "0x%02x%02x%02x,", icon.rgb[i], icon.rgb[i + 1],
-                  icon.rgb[i + 2]);
-    out << value << ((i / 3 + 1) % static_cast<size_t>(icon.width) == 0 ? "\n" : "");
+  for (size_t i = 0; i < rgba.size(); i += 4) {
+    std::snprintf(value, sizeof value, "0x%02x%02x%02x%02x,", rgba[i + 3], rgba[i], rgba[i + 1],
+                  rgba[i + 2]);
+    out << value << ((i / 4 + 1) % static_cast<size_t>(size) == 0 ? "\n" : "");
   }
   out.close();
   return static_cast<bool>(out);
 }
 
+bool EndsWith(const std::string& text, const char* end) {
+  const std::string tail = end;
+  return text.size() > tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// "-" or hex digits, one for each colour left out.
+bool ParseBackground(const std::string& text, uint16_t& mask) {
+  mask = 0;
+  if (text == "-") return true;
+  for (const char c : text) {
+    const char* digits = "0123456789abcdef";
+    const char* at = c ? std::strchr(digits, c) : nullptr;
+    if (!at) return false;
+    mask |= static_cast<uint16_t>(1u << (at - digits));
+  }
+  return !text.empty();
+}
+
 int Icon(int argc, char** argv) {
-  int size = 0;
-  if (argc != 5 || !ParseCount(argv[3], 1, 1024, size)) return Fail(kUsage);
+  uint16_t background = 0;
+  if (argc < 5 || argc > 6 || !ParseBackground(argv[3], background)) return Fail(kUsage);
   dss::Picture picture;
   const std::string error = dss::ReadPictureFile(argv[2], picture);
   if (!error.empty()) return Fail(error);
-  const dss::RgbSheet icon = dss::RenderIcon(picture, size);
-  const std::string out = argv[4];
-  const bool source = out.size() > 4 && out.compare(out.size() - 4, 4, ".inc") == 0;
-  const bool written =
-      source ? WriteIconSource(argv[4], icon)
-             : platform::WriteRgbPng(argv[4], icon.width, icon.height, icon.rgb.data());
+  const dss::IconPicture icon = dss::MakeIcon(picture, background);
+  const std::string out = argv[argc - 1];
+  if (argc == 5) {
+    if (!EndsWith(out, ".svg")) return Fail(kUsage);
+    std::ofstream file(out, std::ios::trunc);
+    file << dss::IconSvg(icon);
+    file.close();
+    return file ? 0 : Fail(out + ": cannot be written");
+  }
+  int size = 0;
+  if (!ParseCount(argv[4], 1, 1024, size)) return Fail(kUsage);
+  const std::vector<uint8_t> rgba = dss::RenderIconRgba(icon, size);
+  const bool written = EndsWith(out, ".inc")
+                           ? WriteIconSource(out.c_str(), rgba, size)
+                           : platform::WriteRgbaPng(out.c_str(), size, size, rgba.data());
   return written ? 0 : Fail(out + ": cannot be written");
 }
 

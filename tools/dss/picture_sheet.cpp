@@ -61,18 +61,4 @@ RgbSheet RenderSheet(const std::vector<Picture>& pictures, int scale, int column
   return sheet;
 }
 
-RgbSheet RenderIcon(const Picture& picture, int size) {
-  RgbSheet icon;
-  if (picture.width <= 0 || picture.height <= 0 || size <= 0) return icon;
-  icon.width = icon.height = size;
-  icon.rgb.resize(static_cast<size_t>(size) * size * 3);
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const uint8_t index = picture.At(x * picture.width / size, y * picture.height / size);
-      PutColour(icon.rgb.data() + (static_cast<size_t>(y) * size + x) * 3, index);
-    }
-  }
-  return icon;
-}
-
 }  // namespace dss

@@ -18,8 +18,4 @@ struct RgbSheet {
 // of `scale` pixels, with a dark gap around every picture.
 RgbSheet RenderSheet(const std::vector<Picture>& pictures, int scale, int columns);
 
-// One picture filling a square of side `size` pixels (nearest pixel), in the
-// built-in colours: the desktop icon. Empty when the picture is empty.
-RgbSheet RenderIcon(const Picture& picture, int size);
-
 }  // namespace dss

@@ -24,6 +24,10 @@ void OnEndSignals(void (*handler)()) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(signal, &action, nullptr);
 }
 
+void IgnoreClosedPipes() {
+  signal(SIGPIPE, SIG_IGN);
+}
+
 void EndProcessAtOnce(int code) {
   _exit(code);
 }

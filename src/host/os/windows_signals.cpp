@@ -27,6 +27,9 @@ void OnEndSignals(void (*handler)()) {
   SetConsoleCtrlHandler(OnControl, TRUE);
 }
 
+// Windows has no SIGPIPE: a write to a closed pipe fails and ends nothing.
+void IgnoreClosedPipes() {}
+
 void EndProcessAtOnce(int code) {
   std::_Exit(code);
 }

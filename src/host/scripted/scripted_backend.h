@@ -39,6 +39,7 @@ class ScriptedBackend : public Backend {
   bool processor80286 = true;
   size_t memoryAvailable = static_cast<size_t>(-1);
   bool stdoutTerminal = true;
+  bool hostMessageBox = false;             // a box of the host's own, as the page has
   uint64_t pollStepNanos = 1000000;        // 1 ms of virtual time per poll
   uint64_t endGraceNanos = 2000000000ull;  // input polls after the last event before the end
   void SetStartTime(int hours, int minutes, int seconds, int hundredths);
@@ -89,8 +90,9 @@ class ScriptedBackend : public Backend {
   bool InstalledPicturesFolder(char* path, size_t size) override;
   bool PlayerFilesFolder(char* path, size_t size) override;
   bool StdoutIsTerminal() override { return stdoutTerminal; }
-  void ShowFatalMessage(const char* utf8Title, const char* utf8Text) override {
-    if (displayAvailable) messageBoxes_.push_back({utf8Title, utf8Text});
+  bool ShowFatalMessage(const char* utf8Title, const char* utf8Text) override {
+    if (hostMessageBox) messageBoxes_.push_back({utf8Title, utf8Text});
+    return hostMessageBox;
   }
   [[noreturn]] void Exit(int code) override { throw ProgramExit{code}; }
 

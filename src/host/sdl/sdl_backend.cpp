@@ -31,7 +31,8 @@ bool IsRgb32(const SDL_PixelFormat* f) {
          f->Rshift % 8 == 0 && f->Gshift % 8 == 0 && f->Bshift % 8 == 0;
 }
 
-// The desktop icon's picture, so that the window shows what the launcher does.
+// The desktop icon's picture (with its transparent background), so that the
+// window shows what the launcher does.
 constexpr int kWindowIconSide = 64;
 constexpr uint32_t kWindowIcon[] = {
 #include "window_icon.inc"
@@ -41,7 +42,7 @@ static_assert(sizeof kWindowIcon == kWindowIconSide * kWindowIconSide * sizeof(u
 void SetWindowIcon(SDL_Window* window) {
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<uint32_t*>(kWindowIcon), kWindowIconSide, kWindowIconSide, 32, kWindowIconSide * 4,
-      SDL_PIXELFORMAT_XRGB8888);
+      SDL_PIXELFORMAT_ARGB8888);
   if (!icon) return;
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
@@ -351,12 +352,6 @@ void SdlBackend::SleepUntil(uint64_t deadlineNanos) {
 
 void SdlBackend::WriteStdout(const char* utf8, size_t size) {
   HostWriteStdout(utf8, size);
-}
-
-void SdlBackend::ShowFatalMessage(const char* utf8Title, const char* utf8Text) {
-  // Only where the window could have opened: the desktop is there.
-  if (video_ != VideoStart::kReady) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, utf8Title, utf8Text, nullptr);
 }
 
 bool SdlBackend::StdoutIsTerminal() {

@@ -470,11 +470,6 @@ bool WaylandBackend::StdoutIsTerminal() {
   return os::StandardOutputIsTerminal();
 }
 
-void WaylandBackend::ShowFatalMessage(const char* utf8Title, const char* utf8Text) {
-  if (!display_) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, utf8Title, utf8Text, nullptr);
-}
-
 void WaylandBackend::Exit(int code) {
   std::fflush(nullptr);
   Disconnect();

@@ -72,7 +72,6 @@ class WaylandBackend final : public PlayerBackend {
   void Beep() override { beep_.Ring(NowNanos()); }
   bool InstalledPicturesFolder(char* path, size_t size) override;
   bool PlayerFilesFolder(char* path, size_t size) override;
-  void ShowFatalMessage(const char* utf8Title, const char* utf8Text) override;
   bool StdoutIsTerminal() override;
   [[noreturn]] void Exit(int code) override;
 

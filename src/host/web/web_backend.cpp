@@ -198,8 +198,9 @@ bool WebBackend::PlayerFilesFolder(char* path, size_t size) {
   return CopyFolder(kSavedFolder, path, size);
 }
 
-void WebBackend::ShowFatalMessage(const char* utf8Title, const char* utf8Text) {
+bool WebBackend::ShowFatalMessage(const char* utf8Title, const char* utf8Text) {
   web_fatal_message(utf8Title ? utf8Title : "", utf8Text ? utf8Text : "");
+  return true;
 }
 
 void WebBackend::Exit(int code) {

@@ -45,7 +45,7 @@ class WebBackend final : public PlayerBackend {
   void Beep() override;
   bool InstalledPicturesFolder(char* path, size_t size) override;
   bool PlayerFilesFolder(char* path, size_t size) override;
-  void ShowFatalMessage(const char* utf8Title, const char* utf8Text) override;
+  bool ShowFatalMessage(const char* utf8Title, const char* utf8Text) override;
   // The page shows what the game prints in a box of its own: no terminal
   // reads the standard output.
   bool StdoutIsTerminal() override { return false; }

@@ -29,11 +29,14 @@ bool LargestFreeBlockAtLeast(unsigned long bytes) {
   return platform::CurrentBackend().CanAllocate(bytes);
 }
 
-void ShowFatalMessageBox(const char* cp437Title, const char* cp437First, const char* cp437Second) {
-  platform::Backend& backend = platform::CurrentBackend();
-  if (backend.StdoutIsTerminal()) return;
+bool ShowFatalMessageBox(const char* cp437Title, const char* cp437First, const char* cp437Second) {
   std::string text = platform::Cp437ToUtf8(cp437First ? cp437First : "");
   if (cp437Second) text += "\n" + platform::Cp437ToUtf8(cp437Second);
-  backend.ShowFatalMessage(platform::Cp437ToUtf8(cp437Title ? cp437Title : "").c_str(),
-                           text.c_str());
+  return platform::CurrentBackend().ShowFatalMessage(
+      platform::Cp437ToUtf8(cp437Title ? cp437Title : "").c_str(), text.c_str());
+}
+
+bool NobodyReadsTheMessage() {
+  platform::Backend& backend = platform::CurrentBackend();
+  return !backend.StdoutIsTerminal() && backend.CanOpenDisplay();
 }

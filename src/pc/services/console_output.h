@@ -9,6 +9,10 @@ void WriteConsoleLine(const char* cp437Text);  // the text (nothing if null), th
 void SoundBell();                              // character 7: a beep, nothing drawn
 [[noreturn]] void EndProgram(int exitCode);
 bool LargestFreeBlockAtLeast(unsigned long bytes);  // the free-memory check
-// A fatal start-up message also shown in a box of the desktop's, for a player
-// who sees no terminal (second may be null).
-void ShowFatalMessageBox(const char* cp437Title, const char* cp437First, const char* cp437Second);
+// Whether a fatal start-up message needs the game's window to be seen: the
+// standard output is no terminal (a launcher started the game) and there is a
+// display to show the window on.
+bool NobodyReadsTheMessage();
+// Shows such a message in a box of the host's own (second may be null):
+// false where the host has none.
+bool ShowFatalMessageBox(const char* cp437Title, const char* cp437First, const char* cp437Second);
