@@ -1,18 +1,13 @@
 // Sets up one edition's page for the game module that follows it: the
-// canvas and its size, pointer and keyboard events in arrival order, the bell
-// through Web Audio, the saved files (storage.js), and the page's own words.
+// canvas, its size and place, pointer events in arrival order, the bell
+// through Web Audio, the saved files (storage.js), and the page's own words
+// (from protocol.js). keys.js and touch.js add the keyboard and the fingers.
 // The module's backend (web_library.js) reaches all of it through Module.page.
 'use strict';
 
 var Module = (function () {
   var edition = document.body.dataset.edition;
-  var words = {
-    en: ['The game has ended.', 'Play again', 'Full screen', 'Download saved files', 'Upload saved files'],
-    es: ['El juego ha terminado.', 'Jugar otra vez', 'Pantalla completa', 'Descargar archivos guardados', 'Subir archivos guardados'],
-    de: ['Das Spiel ist beendet.', 'Noch einmal spielen', 'Vollbild', 'Gespeicherte Dateien herunterladen', 'Gespeicherte Dateien hochladen'],
-    fr: ['Le jeu est terminé.', 'Rejouer', 'Plein écran', 'Télécharger les fichiers sauvegardés', 'Charger des fichiers sauvegardés'],
-    ca: ['El joc ha acabat.', 'Torna a jugar', 'Pantalla completa', 'Baixa els fitxers desats', 'Puja fitxers desats'],
-  }[edition] || [];
+  var words = Protocol.words[edition] || Protocol.words.en;
   var pictureNames = ['NORMAL.DSS', 'TITOL.DSS', 'BANDERA.DSS'];
   var savedNames = SavedRecords.names;
   var picturesFolder = '/pictures';
@@ -20,7 +15,10 @@ var Module = (function () {
   var playFolder = '/home/web_user';
 
   var canvas = document.getElementById('screen');
-  var context = canvas.getContext('2d', { alpha: false });
+  // A desynchronized canvas hands its changed pixels straight to the screen
+  // instead of a copy of the whole canvas each frame: a pointer move costs
+  // what it changed, not the canvas's size.
+  var context = canvas.getContext('2d', { alpha: false, desynchronized: true });
   var message = document.getElementById('message');
   var printed = document.getElementById('printed');
 
@@ -38,7 +36,8 @@ var Module = (function () {
     if (!page.running) return;
     var last = page.events[page.events.length - 1];
     // Moves that nothing has read yet are replaced by the newest.
-    if (event[0] === 1 && last && last[0] === 1) page.events[page.events.length - 1] = event;
+    var move = Protocol.events.move;
+    if (event[0] === move && last && last[0] === move) page.events[page.events.length - 1] = event;
     else page.events.push(event);
     // The game goes on once the handler is done, so that events dispatched
     // together reach it together.
@@ -65,12 +64,14 @@ var Module = (function () {
   };
 
   // ---- picture
-  page.show = function (heap, pixels, width, height, firstRow, rowCount, frameHeight) {
+  // Draws the canvas pixels firstColumn.. (columnCount across) of rows
+  // firstRow.. (rowCount down) from the module's copy of the whole canvas.
+  page.show = function (heap, pixels, width, height, firstRow, rowCount, firstColumn, columnCount, frameHeight) {
     page.frameHeight = frameHeight;
     page.heapBytes = heap.length;
     if (canvas.width !== width || canvas.height !== height) return;  // a resize is on its way
     var image = new ImageData(new Uint8ClampedArray(heap.buffer, pixels, width * height * 4), width, height);
-    context.putImageData(image, 0, 0, 0, firstRow, width, rowCount);
+    context.putImageData(image, 0, 0, firstColumn, firstRow, columnCount, rowCount);
     if (page.presents++ === 0) page.firstPicture = performance.now();
   };
 
@@ -94,7 +95,7 @@ var Module = (function () {
     if (size[0] === canvas.width && size[1] === canvas.height) return;
     canvas.width = size[0];
     canvas.height = size[1];
-    push([5, size[0], size[1], 0]);
+    push([Protocol.events.resize, size[0], size[1], 0]);
   });
   // Watching the device pixels also sees a change of devicePixelRatio (a zoom,
   // another screen), where the page's size stays.
@@ -104,15 +105,38 @@ var Module = (function () {
     sizes.observe(canvas);
   }
 
+  // ---- place: the picture's 4:3 box as large as the stage allows, times
+  // the zoom (touch.js pinches it), moved by the pan within the stage.
+  var stage = document.getElementById('stage');
+  page.zoom = 1;
+  page.pan = [0, 0];  // CSS pixels of the canvas left and above the stage
+  page.placeCanvas = function () {
+    var w = stage.clientWidth, h = stage.clientHeight;
+    var fitWidth = Math.min(w, h * 4 / 3);
+    var cw = fitWidth * page.zoom, ch = fitWidth * 3 / 4 * page.zoom;
+    var place = function (size, room, pan) {
+      return size <= room ? (room - size) / 2 : Math.min(0, Math.max(room - size, pan));
+    };
+    page.pan = [place(cw, w, page.pan[0]), place(ch, h, page.pan[1])];
+    canvas.style.width = cw + 'px';
+    canvas.style.height = ch + 'px';
+    canvas.style.left = page.pan[0] + 'px';
+    canvas.style.top = page.pan[1] + 'px';
+  };
+  new ResizeObserver(page.placeCanvas).observe(stage);
+
   // ---- pointer
   var buttonsDown = [false, false, false];
-  var buttonOf = [0, 2, 1];  // the page's left, middle, right: the game's 0, 2, 1
+  var buttons = Protocol.buttons;
+  var buttonOf = [buttons.left, buttons.middle, buttons.right];  // the page's left, middle, right
 
-  function canvasPoint(e) {
+  page.canvas = canvas;
+  page.canvasPoint = function (e) {
     var r = canvas.getBoundingClientRect();
     return [Math.floor((e.clientX - r.left) * canvas.width / r.width),
             Math.floor((e.clientY - r.top) * canvas.height / r.height)];
-  }
+  };
+  page.push = push;
   canvas.addEventListener('mousedown', function (e) {
     e.preventDefault();  // no text selection, no middle-button scrolling
     canvas.focus();
@@ -120,85 +144,31 @@ var Module = (function () {
     var button = buttonOf[e.button];
     if (button === undefined) return;
     buttonsDown[button] = true;
-    var p = canvasPoint(e);
-    push([2, button, p[0], p[1]]);
+    var p = page.canvasPoint(e);
+    push([Protocol.events.press, button, p[0], p[1]]);
   });
   window.addEventListener('mouseup', function (e) {
     var button = buttonOf[e.button];
     if (button === undefined || !buttonsDown[button]) return;
     buttonsDown[button] = false;
-    var p = canvasPoint(e);
-    push([3, button, p[0], p[1]]);
+    var p = page.canvasPoint(e);
+    push([Protocol.events.release, button, p[0], p[1]]);
   });
   window.addEventListener('mousemove', function (e) {
-    var p = canvasPoint(e);
-    push([1, p[0], p[1], 0]);
+    var p = page.canvasPoint(e);
+    push([Protocol.events.move, p[0], p[1], 0]);
   });
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
   canvas.addEventListener('auxclick', function (e) { e.preventDefault(); });
 
-  // ---- keyboard: keys by their place, named as web_keys.h numbers them
-  var namedKeys = {
-    Enter: 1, NumpadEnter: 2, Backspace: 3, Escape: 4, Tab: 5, ArrowUp: 6, ArrowDown: 7,
-    ArrowLeft: 8, ArrowRight: 9, Home: 10, End: 11, PageUp: 12, PageDown: 13, Insert: 14, Delete: 15,
-  };
-  var keyF1 = 16, keyKeypad0 = 28, keyKeypadPoint = 38, keyLetterA = 39, keyDigit0 = 65;
-  var leftAltDown = false;
-  var rightAltDown = false;
-
-  function keyNumber(e) {
-    var code = e.code, m;
-    if (namedKeys[code]) return namedKeys[code];
-    if ((m = /^F([1-9]|1[0-2])$/.exec(code))) return keyF1 + Number(m[1]) - 1;
-    if ((m = /^Numpad([0-9])$/.exec(code))) return keyKeypad0 + Number(m[1]);
-    if (code === 'NumpadDecimal') return keyKeypadPoint;
-    // A letter is the layout's letter, as Ctrl+letter means it.
-    if (/^[a-z]$/i.test(e.key)) return keyLetterA + e.key.toLowerCase().charCodeAt(0) - 97;
-    if ((m = /^Key([A-Z])$/.exec(code))) return keyLetterA + m[1].charCodeAt(0) - 65;
-    if ((m = /^Digit([0-9])$/.exec(code))) return keyDigit0 + Number(m[1]);
-    return 0;
-  }
-
-  function modifiers(e) {
-    var altGr = rightAltDown || e.getModifierState('AltGraph');
-    return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (leftAltDown && e.altKey ? 4 : 0) |
-           (altGr ? 8 : 0) | (e.getModifierState('NumLock') ? 16 : 0);
-  }
-
-  // The character the key types (dead keys give theirs with the next key).
-  function typed(e, mods) {
-    if ((mods & 2) && !(mods & 8)) return 0;
-    var chars = Array.from(e.key);
-    return chars.length === 1 ? chars[0].codePointAt(0) : 0;
-  }
-
-  window.addEventListener('keydown', function (e) {
-    if (e.code === 'AltLeft') leftAltDown = true;
-    if (e.code === 'AltRight') rightAltDown = true;
-    if (!page.running || e.isComposing || e.metaKey) return;
-    if (e.target instanceof HTMLInputElement || e.target instanceof HTMLButtonElement) return;
-    startAudio();
-    if (e.altKey && (e.code === 'Enter' || e.code === 'NumpadEnter')) {
-      e.preventDefault();
-      if (!e.repeat) toggleFullscreen();
-      return;
-    }
-    if (e.code !== 'F11' && e.code !== 'F12') e.preventDefault();
-    var mods = modifiers(e);
-    push([4, keyNumber(e), mods, typed(e, mods)]);
-  });
-  window.addEventListener('keyup', function (e) {
-    if (e.code === 'AltLeft') leftAltDown = false;
-    if (e.code === 'AltRight') rightAltDown = false;
-  });
-  window.addEventListener('blur', function () { leftAltDown = rightAltDown = false; });
-
-  // ---- bell: a square wave of 900 Hz for a quarter second. Every ring is
-  // heard: one rung while another plays follows it after 50 ms of silence.
-  var toneSeconds = 0.25;
-  var gapSeconds = 0.05;
+  // ---- bell: a square wave, as the desktop sounds it. Every ring is heard:
+  // one rung while another plays follows it after a short silence.
+  var bell = Protocol.bell;
+  var toneSeconds = bell.milliseconds / 1000;
+  var gapSeconds = bell.gapMilliseconds / 1000;
   var audio = null;
   var bellFreeAt = 0;
+  page.startAudio = startAudio;
   function startAudio() {
     if (audio || !window.AudioContext) return;
     audio = new AudioContext();
@@ -209,8 +179,8 @@ var Module = (function () {
     var tone = audio.createOscillator();
     var gain = audio.createGain();
     tone.type = 'square';
-    tone.frequency.value = 900;
-    gain.gain.value = 0.08;
+    tone.frequency.value = bell.hertz;
+    gain.gain.value = bell.level;
     tone.connect(gain).connect(audio.destination);
     tone.start(start);
     tone.stop(start + toneSeconds);
@@ -219,6 +189,7 @@ var Module = (function () {
   };
 
   // ---- full screen
+  page.toggleFullscreen = toggleFullscreen;
   function toggleFullscreen() {
     if (document.fullscreenElement) document.exitFullscreen();
     else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen();
@@ -236,7 +207,7 @@ var Module = (function () {
     page.running = false;
     page.exitCode = code;
     printed.textContent = output.replace(/\s+$/, '');
-    document.getElementById('said').textContent = words[0];
+    document.getElementById('said').textContent = words.ended;
     message.hidden = false;
     document.getElementById('again').focus();
   };
@@ -285,20 +256,30 @@ var Module = (function () {
       setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
     });
   }
-  // A shortened word is read whole where the pointer rests on it.
-  [['fullscreen', 2], ['download', 3], ['upload-label', 4]].forEach(function (named) {
-    document.getElementById(named[0]).title = words[named[1]];
-  });
-  document.getElementById('fullscreen').textContent = words[2];
-  document.getElementById('download').textContent = words[3];
-  document.getElementById('upload-text').textContent = words[4];
-  document.getElementById('again').textContent = words[1];
+  // A shortened word is read whole where the pointer rests on it; every
+  // control has a name in the edition's language.
+  function name(id, text, shown) {
+    var element = document.getElementById(id);
+    element.title = text;
+    element.setAttribute('aria-label', text);
+    if (shown) document.getElementById(shown).textContent = text;
+  }
+  name('fullscreen', words.fullScreen, 'fullscreen');
+  name('download', words.download, 'download');
+  name('upload-label', words.upload, 'upload-text');
+  name('home', words.home);
+  name('screen', words.screen);
+  name('bar', words.bar);
+  document.getElementById('again').textContent = words.again;
+  page.words = words;
   document.getElementById('fullscreen').addEventListener('click', function () { toggleFullscreen(); canvas.focus(); });
   document.getElementById('download').addEventListener('click', function () { download(); canvas.focus(); });
   document.getElementById('upload').addEventListener('change', function (e) {
     storage.upload(e.target.files);
     e.target.value = '';  // the same file chosen again is another upload
   });
+  setUpKeys(page);
+  setUpTouch(page);
   canvas.focus();
 
   return {

@@ -16,23 +16,30 @@ struct NumbersInText {
   int count = 0;
 };
 
-constexpr NumbersInText NumbersIn(const char* text) {
+// Reads the catalogue's bytes by index rather than through a pointer to
+// them: a sanitized build cannot compare such a pointer while compiling.
+template <size_t kCapacity>
+constexpr NumbersInText NumbersIn(const Cp437Catalogue<kCapacity>& catalogue, MessageId id) {
   NumbersInText numbers;
-  for (size_t i = 0; text != nullptr && text[i] != '\0';) {
-    if (text[i] < '0' || text[i] > '9') {
+  if (id >= kMessageCount || catalogue.start[id] == catalogue.kNoText) return numbers;
+  for (size_t i = catalogue.start[id]; i < kCapacity && catalogue.bytes[i] != '\0';) {
+    if (catalogue.bytes[i] < '0' || catalogue.bytes[i] > '9') {
       ++i;
       continue;
     }
     int value = 0;
-    for (; text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
+    for (; i < kCapacity && catalogue.bytes[i] >= '0' && catalogue.bytes[i] <= '9'; ++i)
+      value = value * 10 + (catalogue.bytes[i] - '0');
     if (numbers.count < 4) numbers.values[numbers.count] = value;
     ++numbers.count;
   }
   return numbers;
 }
 
-constexpr bool NamesExactly(const char* text, int first, int second) {
-  const NumbersInText numbers = NumbersIn(text);
+template <size_t kCapacity>
+constexpr bool NamesExactly(const Cp437Catalogue<kCapacity>& catalogue, MessageId id, int first,
+                            int second) {
+  const NumbersInText numbers = NumbersIn(catalogue, id);
   return numbers.count == 2 && numbers.values[0] == first && numbers.values[1] == second;
 }
 
@@ -41,11 +48,11 @@ constexpr bool NamesExactly(const char* text, int first, int second) {
 template <size_t kCapacity>
 consteval bool CheckBoardLimitPrompts(const Cp437Catalogue<kCapacity>& catalogue) {
   const BoardLimits& limits = kBoardLimits;
-  if (!NamesExactly(catalogue.Text(MSG_ASK_WIDTH), limits.fewestSide, limits.mostColumns))
+  if (!NamesExactly(catalogue, MSG_ASK_WIDTH, limits.fewestSide, limits.mostColumns))
     throw "the width prompt names other limits than the level table's";
-  if (!NamesExactly(catalogue.Text(MSG_ASK_HEIGHT), limits.fewestSide, limits.mostRows))
+  if (!NamesExactly(catalogue, MSG_ASK_HEIGHT, limits.fewestSide, limits.mostRows))
     throw "the height prompt names other limits than the level table's";
-  const NumbersInText mines = NumbersIn(catalogue.Text(MSG_ASK_MINES));
+  const NumbersInText mines = NumbersIn(catalogue, MSG_ASK_MINES);
   if (mines.count != 1 || mines.values[0] != limits.fewestMines)
     throw "the mines prompt names another fewest count than the level table's";
   return true;

@@ -83,6 +83,17 @@ enum MessageId : uint8_t {
   MSG_USAGE_ABOUT,
   MSG_USAGE_HELP,
   MSG_USAGE_VERSION,
+  // The browser page's own words (the page shows them; the game never does).
+  MSG_PAGE_ENDED,
+  MSG_PAGE_AGAIN,
+  MSG_PAGE_FULL_SCREEN,
+  MSG_PAGE_DOWNLOAD,
+  MSG_PAGE_UPLOAD,
+  MSG_PAGE_HOME,
+  MSG_PAGE_SCREEN,
+  MSG_PAGE_BAR,
+  MSG_PAGE_KEYBOARD,
+  MSG_PAGE_TOUCH_HELP,
   kMessageCount
 };
 

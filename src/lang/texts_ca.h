@@ -89,6 +89,17 @@ inline constexpr CatalogueEntry kCatalanTexts[] = {
     {MSG_USAGE_ABOUT, "Un joc de buscar mines per al ratolí. Obre una finestra; els altres arguments s'ignoren."},
     {MSG_USAGE_HELP, "mostra aquesta ajuda"},
     {MSG_USAGE_VERSION, "mostra la versió"},
+    // The browser page's own words, around the game's picture.
+    {MSG_PAGE_ENDED, "El joc ha acabat."},
+    {MSG_PAGE_AGAIN, "Torna a jugar"},
+    {MSG_PAGE_FULL_SCREEN, "Pantalla completa"},
+    {MSG_PAGE_DOWNLOAD, "Baixa els fitxers desats"},
+    {MSG_PAGE_UPLOAD, "Puja fitxers desats"},
+    {MSG_PAGE_HOME, "Totes les edicions"},
+    {MSG_PAGE_SCREEN, "Pantalla del joc"},
+    {MSG_PAGE_BAR, "Controls de la pàgina"},
+    {MSG_PAGE_KEYBOARD, "Teclat"},
+    {MSG_PAGE_TOUCH_HELP, "Toc: botó esquerre. Mantenir: botó dret (bandera; no, tornar). Doble toc en un número: els dos botons. Dos dits: ampliar i moure. Teclat: escriure un nom o un número."},
 };
 // clang-format on
 

@@ -89,6 +89,17 @@ inline constexpr CatalogueEntry kGermanTexts[] = {
     {MSG_USAGE_ABOUT, "Ein Minensuchspiel für die Maus. Es öffnet ein Fenster; andere Argumente werden übergangen."},
     {MSG_USAGE_HELP, "zeigt diese Hilfe"},
     {MSG_USAGE_VERSION, "zeigt die Version"},
+    // The browser page's own words, around the game's picture.
+    {MSG_PAGE_ENDED, "Das Spiel ist beendet."},
+    {MSG_PAGE_AGAIN, "Noch einmal spielen"},
+    {MSG_PAGE_FULL_SCREEN, "Vollbild"},
+    {MSG_PAGE_DOWNLOAD, "Gespeicherte Dateien herunterladen"},
+    {MSG_PAGE_UPLOAD, "Gespeicherte Dateien hochladen"},
+    {MSG_PAGE_HOME, "Alle Ausgaben"},
+    {MSG_PAGE_SCREEN, "Spielbildschirm"},
+    {MSG_PAGE_BAR, "Seitensteuerung"},
+    {MSG_PAGE_KEYBOARD, "Tastatur"},
+    {MSG_PAGE_TOUCH_HELP, "Tippen: linke Taste. Halten: rechte Taste (Fahne; nein, zurück). Doppelt auf eine Zahl tippen: beide Tasten. Zwei Finger: zoomen und verschieben. Tastatur: Namen oder Zahl eingeben."},
 };
 // clang-format on
 

@@ -89,6 +89,17 @@ inline constexpr CatalogueEntry kEnglishTexts[] = {
     {MSG_USAGE_ABOUT, "A mine-clearing game for the mouse. It opens a window; other arguments are ignored."},
     {MSG_USAGE_HELP, "show this help"},
     {MSG_USAGE_VERSION, "show the version"},
+    // The browser page's own words, around the game's picture.
+    {MSG_PAGE_ENDED, "The game has ended."},
+    {MSG_PAGE_AGAIN, "Play again"},
+    {MSG_PAGE_FULL_SCREEN, "Full screen"},
+    {MSG_PAGE_DOWNLOAD, "Download saved files"},
+    {MSG_PAGE_UPLOAD, "Upload saved files"},
+    {MSG_PAGE_HOME, "All editions"},
+    {MSG_PAGE_SCREEN, "Game screen"},
+    {MSG_PAGE_BAR, "Page controls"},
+    {MSG_PAGE_KEYBOARD, "Keyboard"},
+    {MSG_PAGE_TOUCH_HELP, "Tap: left button. Hold: right button (a flag; no, back). Double tap on a number: both buttons. Two fingers: zoom and move. Keyboard: type a name or a number."},
 };
 // clang-format on
 

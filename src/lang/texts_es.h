@@ -89,6 +89,17 @@ inline constexpr CatalogueEntry kSpanishTexts[] = {
     {MSG_USAGE_ABOUT, "Un juego de buscar minas para el ratón. Abre una ventana; los demás argumentos se ignoran."},
     {MSG_USAGE_HELP, "muestra esta ayuda"},
     {MSG_USAGE_VERSION, "muestra la versión"},
+    // The browser page's own words, around the game's picture.
+    {MSG_PAGE_ENDED, "El juego ha terminado."},
+    {MSG_PAGE_AGAIN, "Jugar otra vez"},
+    {MSG_PAGE_FULL_SCREEN, "Pantalla completa"},
+    {MSG_PAGE_DOWNLOAD, "Descargar archivos guardados"},
+    {MSG_PAGE_UPLOAD, "Subir archivos guardados"},
+    {MSG_PAGE_HOME, "Todas las ediciones"},
+    {MSG_PAGE_SCREEN, "Pantalla del juego"},
+    {MSG_PAGE_BAR, "Controles de la página"},
+    {MSG_PAGE_KEYBOARD, "Teclado"},
+    {MSG_PAGE_TOUCH_HELP, "Toque: botón izquierdo. Mantener: botón derecho (bandera; no, volver). Doble toque en un número: los dos botones. Dos dedos: ampliar y mover. Teclado: escribir un nombre o un número."},
 };
 // clang-format on
 

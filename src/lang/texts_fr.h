@@ -89,6 +89,17 @@ inline constexpr CatalogueEntry kFrenchTexts[] = {
     {MSG_USAGE_ABOUT, "Un jeu de déminage pour la souris. Il ouvre une fenêtre ; les autres arguments sont ignorés."},
     {MSG_USAGE_HELP, "affiche cette aide"},
     {MSG_USAGE_VERSION, "affiche la version"},
+    // The browser page's own words, around the game's picture.
+    {MSG_PAGE_ENDED, "Le jeu est terminé."},
+    {MSG_PAGE_AGAIN, "Rejouer"},
+    {MSG_PAGE_FULL_SCREEN, "Plein écran"},
+    {MSG_PAGE_DOWNLOAD, "Télécharger les fichiers sauvegardés"},
+    {MSG_PAGE_UPLOAD, "Charger des fichiers sauvegardés"},
+    {MSG_PAGE_HOME, "Toutes les éditions"},
+    {MSG_PAGE_SCREEN, "L'écran du jeu"},
+    {MSG_PAGE_BAR, "Commandes de la page"},
+    {MSG_PAGE_KEYBOARD, "Clavier"},
+    {MSG_PAGE_TOUCH_HELP, "Toucher : bouton gauche. Appui long : bouton droit (drapeau ; non, retour). Double toucher sur un chiffre : les deux boutons. Deux doigts : zoomer et déplacer. Clavier : taper un nom ou un nombre."},
 };
 // clang-format on
 

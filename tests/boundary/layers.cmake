@@ -28,9 +28,11 @@
 cmake_minimum_required(VERSION 3.25)
 
 # What each folder may include besides itself. "sdl_factory",
-# "web_factory" and "wayland_factory" are the one header of host/sdl, of
-# host/web and of host/wayland that an entry point may include.
-set(allowed_app shell pc pc_services host_os sdl_factory web_factory wayland_factory)
+# "web_factory" and "wayland_factory" are the headers of host/sdl, of
+# host/web and of host/wayland that an entry point may include (for the page,
+# also what it shares with the page's script, which a build tool writes out
+# with the editions' words).
+set(allowed_app shell lang pc pc_services host_os sdl_factory web_factory wayland_factory)
 set(allowed_shell game screen store lang pc_services pc bgi records)
 set(allowed_game screen lang pc_services pc bgi records)
 set(allowed_screen pc_services pc bgi records)
@@ -74,7 +76,7 @@ set(png_library_pattern "(^|[^a-z])png([^a-z]|$)")
 function(folder_of path out)
   if(path STREQUAL "host/sdl/make_sdl_backend.h")
     set(folder sdl_factory)
-  elseif(path STREQUAL "host/web/make_web_backend.h")
+  elseif(path STREQUAL "host/web/make_web_backend.h" OR path STREQUAL "host/web/web_protocol.h")
     set(folder web_factory)
   elseif(path STREQUAL "host/wayland/make_wayland_backend.h")
     set(folder wayland_factory)

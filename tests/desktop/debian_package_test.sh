@@ -73,10 +73,9 @@ mkdir -p "$HOME" "$work/folder"
 cp /usr/share/games/zandovelix/*.DSS "$work/folder/"
 (cd "$work/folder" && exec /usr/games/zandovelix) >"$work/out.txt" 2>&1 &
 pid=$!
-wait_window Zandovelix >/dev/null || { cat "$work/out.txt" >&2; fail "the installed game shows no window"; }
-sleep 0.5
-xdotool key space
-sleep 1
+window="$(wait_window Zandovelix)" || { cat "$work/out.txt" >&2; fail "the installed game shows no window"; }
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+skip_title "$window"
 xdotool key e
 wait_exit "$pid" 10
 [ "$exit_code" = 0 ] || fail "the installed game: E on the menu gave exit code $exit_code"

@@ -93,6 +93,8 @@ for tag in '<developer id=' '<url type="bugtracker">' '<url type="help">' '<rele
 done
 ! grep -q "ten best times" "$metainfo" || fail "the metainfo speaks of ten best times for a level"
 
+has_icon() { xprop -id "$1" _NET_WM_ICON | grep -q "Icon (64 x 64)"; }
+
 # Each command opens its edition's window with the class its desktop entry
 # names; SIGTERM ends it with exit code 0.
 mkdir "$work/game-folder"
@@ -103,7 +105,8 @@ for command in "${!titles[@]}"; do
   window="$(wait_window "${titles[$command]}")" || fail "$command: no window titled ${titles[$command]}"
   xprop -id "$window" WM_CLASS | grep -q "\"$command\", \"$command\"" ||
     fail "$command: window class $(xprop -id "$window" WM_CLASS)"
-  xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "$command: no window icon"
+  # The icon is set just after the window shows.
+  wait_for 10 "$command: no window icon" has_icon "$window"
   kill -TERM "$pid"
   wait_exit "$pid" 10
   [ "$exit_code" = 0 ] || fail "$command: SIGTERM gave exit code $exit_code"
@@ -120,9 +123,7 @@ play_and_exit() {
   pid=$!
   window="$(wait_window Zandovelix)" || { cat "$work/out.txt" >&2; fail "started in $folder: no window"; }
   xdotool windowfocus --sync "$window" 2>/dev/null || true
-  sleep 0.5
-  xdotool key space
-  sleep 1
+  skip_title "$window"
   xdotool key e
   wait_exit "$pid" 10
   [ "$exit_code" = 0 ] || fail "started in $folder: E on the menu gave exit code $exit_code"

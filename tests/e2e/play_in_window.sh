@@ -101,6 +101,7 @@ start_game() {
   window="$(wait_window Zandovelix)" || fail "no window titled Zandovelix"
   # Keys go through the X test extension to the focused window, as typed ones do.
   xdotool windowfocus --sync "$window" 2>/dev/null || true
+  wait_drawn "$window"
 }
 
 # Waits for the game to end by itself; sets code to its exit code.
@@ -113,29 +114,22 @@ await_game() {
   set -e
 }
 
-# A whole session in the window.
+# A whole session in the window: each key or click waits for the game to
+# show the screen before it and checks that the game drew its effect.
 start_game "$work"
-send() { xdotool key "$@"; sleep 0.4; }
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.4; }
-
-sleep 0.3
-send space       # skips the title
-sleep 0.6        # the scroll and the menu lines
-send s           # level screen
-send i           # level I: 13 x 11, 20 mines
-sleep 1.0
-send p           # play
-sleep 0.5
+skip_title "$window"
+press "$window" s  # level screen
+press "$window" i  # level I: 13 x 11, 20 mines; back to the menu
+press "$window" p  # play
 # Level I's board starts at (216, 163); at 1x the window shows mode 2 pixels.
-click 320 251    # the first move is never a mine
-send x           # leave box
-send n           # resume
-send Escape      # leave box
-send y           # confirmed by Esc: back to the menu
-sleep 1.0
-send Escape      # skip the title
-sleep 0.6
-send e           # exit
+click "$window" 320 251  # the first move is never a mine
+press "$window" x        # leave box
+press "$window" n        # resume
+press "$window" Escape   # leave box
+xdotool key y            # confirmed by Esc: back to the title
+wait_for 15 "Y on the leave box: no title" title_showing "$window"
+skip_title "$window" Escape
+xdotool key e            # exit
 
 await_game
 [ "$code" -eq 0 ] || fail "exit code $code"
@@ -150,12 +144,9 @@ closing="$work/closing"
 mkdir "$closing"
 for name in NORMAL.DSS TITOL.DSS BANDERA.DSS; do cp "$build/$name" "$closing/"; done
 start_game "$closing"
-sleep 0.3
-send space  # skips the title
-sleep 0.6
-send s      # level screen
-send i      # level I
-sleep 0.5
+skip_title "$window"
+press "$window" s  # level screen
+press "$window" i  # level I
 xdotool windowclose "$window"
 await_game
 [ "$code" -eq 0 ] || fail "closing the window: exit code $code"

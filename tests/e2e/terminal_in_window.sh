@@ -31,8 +31,9 @@ on_terminal() {
   script -qfec "cd '$dir' && $run" "$work/typescript" </dev/null >/dev/null 2>&1 &
   local script_pid=$!
   if [ "$how" != none ]; then
-    local window="$(wait_window Zandovelix)" || fail "no window ($how)"
-    sleep 0.3
+    local window
+    window="$(wait_window Zandovelix)" || fail "no window ($how)"
+    wait_drawn "$window"
     if [ "$how" = close ]; then
       xdotool windowclose "$window"
     else
@@ -70,7 +71,8 @@ esac
 # Not a terminal: nothing but what the game prints.
 (cd "$work" && exec "$build/game-en" >"$work/output") &
 game_pid=$!
-sleep 1.5
+window="$(wait_window Zandovelix)" || fail "with a file as output: no window"
+wait_drawn "$window"
 kill -TERM "$game_pid"
 wait "$game_pid" || fail "game-en with a file as output: exit code $?"
 [ ! -s "$work/output" ] || fail "a file as output got: $(od -c "$work/output" | head -n3)"

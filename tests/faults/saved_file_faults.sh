@@ -41,13 +41,11 @@ start() {
   game_pid=$!
   window="$(wait_window Zandovelix)" || fail "no window titled Zandovelix"
   xdotool windowfocus --sync "$window" 2>/dev/null || true
-  sleep 0.3
+  wait_drawn "$window"
 }
-send() { xdotool key "$@"; sleep 0.4; }
 leave_by_menu() {
-  send space  # skips the title
-  sleep 0.6
-  send e
+  skip_title "$window"
+  xdotool key e
 }
 # The exit code once the game has ended (it is killed after 15 s).
 code=""
@@ -171,15 +169,12 @@ fi
 game_folder fifos
 for n in NIVELL COLORS ALTES; do mkfifo "$work/fifos/$n"; done
 start fifos
-send space
-sleep 0.6
-send b       # the best times
-sleep 0.5
-send space   # back to the title
-sleep 0.3
-send Escape  # and to the menu
-sleep 0.6
-send e
+skip_title "$window"
+press "$window" b  # the best times
+xdotool key space  # back to the title
+wait_for 15 "Space on the best times: no title" title_showing "$window"
+skip_title "$window" Escape  # and to the menu
+xdotool key e
 wait_end "FIFOs"
 [ "$code" -eq 0 ] || fail "FIFOs: exit code $code"
 [ -p "$work/fifos/COLORS" ] && [ -p "$work/fifos/ALTES" ] || fail "a FIFO was replaced"

@@ -154,6 +154,59 @@ TEST(PictureScaler, RedrawingChangedLinesMatchesAWholeRedraw) {
   }
 }
 
+// A change in a few columns (the pointer): drawing only the surface columns
+// that show them, one source column wider each side, gives the whole
+// redraw's picture and leaves every other column as it was.
+TEST(PictureScaler, RedrawingChangedColumnsMatchesAWholeRedrawAndTouchesNoOther) {
+  const struct {
+    int height, targetWidth, targetHeight, firstRow, lastRow, firstColumn, lastColumn;
+  } cases[] = {
+      {480, 640, 480, 100, 115, 300, 310},    // 1x
+      {480, 1280, 960, 0, 18, 0, 11},         // 2x, the top left corner
+      {480, 2806, 2104, 200, 218, 628, 639},  // filtered, the right edge
+      {200, 1440, 1080, 190, 199, 317, 329},  // filtered both ways
+  };
+  for (const auto& c : cases) {
+    std::vector<uint8_t> before = Pattern(640, c.height);
+    std::vector<uint8_t> after = before;
+    for (int y = c.firstRow; y <= c.lastRow; ++y) {
+      for (int x = c.firstColumn; x <= c.lastColumn; ++x) {
+        for (int k = 0; k < 3; ++k) after[(static_cast<size_t>(y) * 640 + x) * 3 + k] ^= 0x5A;
+      }
+    }
+    const PictureRect picture{0, 0, c.targetWidth, c.targetHeight};
+    Canvas partial(c.targetWidth, c.targetHeight);
+    PictureScaler scaler;
+    scaler.Draw(before.data(), 640, c.height, partial.surface, picture, PixelLayout{});
+    const int left = std::max(0, (c.firstColumn - 1) * c.targetWidth / 640);
+    const int right = std::min(c.targetWidth - 1, (c.lastColumn + 2) * c.targetWidth / 640);
+    // Columns outside the range are marked: a draw there would overwrite them.
+    constexpr uint32_t kMark = 0x12345678u;
+    for (int y = 0; y < c.targetHeight; ++y) {
+      for (int x = 0; x < c.targetWidth; ++x) {
+        if (x < left || x > right)
+          partial.pixels[static_cast<size_t>(y) * c.targetWidth + x] = kMark;
+      }
+    }
+    scaler.DrawRows(after.data(), 640, c.height, partial.surface, picture, PixelLayout{},
+                    c.firstRow, c.lastRow, left, right);
+    Canvas whole(c.targetWidth, c.targetHeight);
+    PictureScaler().Draw(after.data(), 640, c.height, whole.surface, picture, PixelLayout{});
+    int wrongInside = 0, drawnOutside = 0;
+    for (int y = 0; y < c.targetHeight; ++y) {
+      for (int x = 0; x < c.targetWidth; ++x) {
+        if (x < left || x > right) {
+          drawnOutside += partial.At(x, y) != kMark;
+        } else {
+          wrongInside += partial.At(x, y) != whole.At(x, y);
+        }
+      }
+    }
+    EXPECT_EQ(wrongInside, 0) << c.targetWidth << " x " << c.targetHeight;
+    EXPECT_EQ(drawnOutside, 0) << "columns outside the range were drawn";
+  }
+}
+
 TEST(PictureScaler, BarsAroundThePictureAreBlack) {
   const std::vector<uint8_t> rgb(static_cast<size_t>(640) * 480 * 3, 200);
   const PixelLayout opaque{16, 8, 0, 0xFF000000u};

@@ -1,5 +1,4 @@
-#include <sys/stat.h>
-
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -219,8 +218,9 @@ TEST_F(BestTimesFileTest, UnusedNameBytesAreIgnoredAndWrittenBackAsZeros) {
 TEST_F(BestTimesFileTest, WriteProtectedFileIsShownButNeverUpdated) {
   const Bytes file = TableOfTen(60, "Di");
   PutFile("ALTES", file);
-  ASSERT_EQ(chmod("ALTES", 0444), 0);
-  ASSERT_EQ(chmod(".", 0777), 0);  // the player may look in the directory
+  namespace fs = std::filesystem;
+  fs::permissions("ALTES", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(".", fs::perms::all);  // the player may look in the directory
   const int failures = FailuresAsAPlayer([] {
     BestTimesFile update;
     RecordTable table;
@@ -235,7 +235,7 @@ TEST_F(BestTimesFileTest, WriteProtectedFileIsShownButNeverUpdated) {
 // A directory in the file's place can be opened for reading but never for
 // update, as root too.
 TEST_F(BestTimesFileTest, UnopenableAndUncreatableFileReportsFailure) {
-  ASSERT_EQ(mkdir("ALTES", 0755), 0);
+  ASSERT_TRUE(std::filesystem::create_directory("ALTES"));
   BestTimesFile update;
   RecordTable table;
   EXPECT_FALSE(OpenBestTimesForUpdate(update, table));

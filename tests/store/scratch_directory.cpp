@@ -1,8 +1,5 @@
 #include "scratch_directory.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -38,17 +35,4 @@ bool Exists(const char* name) {
 
 bool DirectoryIsEmpty() {
   return std::filesystem::is_empty(std::filesystem::current_path());
-}
-
-int FailuresAsAPlayer(const std::function<int()>& failures) {
-  if (geteuid() != 0) return failures();
-  const pid_t child = fork();
-  if (child == 0) {
-    constexpr uid_t kNobody = 65534;
-    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(100);
-    _exit(failures());
-  }
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 101;
-  return WEXITSTATUS(status);
 }

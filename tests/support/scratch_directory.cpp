@@ -1,7 +1,6 @@
 #include "support/scratch_directory.h"
 
-#include <stdlib.h>
-
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -10,9 +9,16 @@ namespace fs = std::filesystem;
 namespace test_support {
 
 ScratchDirectory::ScratchDirectory(const char* prefix) : home_(fs::current_path()) {
-  std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + "_XXXXXX")).string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch directory");
-  path_ = pattern;
+  // A name no other test run has taken: create_directory is false for one
+  // that exists.
+  std::random_device random;
+  for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+    const fs::path candidate = fs::temp_directory_path() /
+                               (std::string(prefix) + "_" + std::to_string(random() % 100000000u));
+    if (fs::create_directory(candidate)) path_ = candidate;
+  }
+  if (path_.empty()) throw std::runtime_error("no scratch directory");
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::replace);
   fs::current_path(path_);
 }
 

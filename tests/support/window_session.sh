@@ -76,9 +76,99 @@ wait_exit() {
   kill "$1" 2>/dev/null || true
 }
 
-# Counts the root window's pixels of colour RRGGBB: count left top right bottom.
+# Counts the root window's pixels of colour RRGGBB, within the box LEFT TOP
+# RIGHT BOTTOM when given: count left top right bottom.
 screen_colour() {
-  xwd -root -silent | python3 "$(dirname "${BASH_SOURCE[0]}")/screen_colour.py" "$1"
+  xwd -root -silent | python3 "$(dirname "${BASH_SOURCE[0]}")/screen_colour.py" "$@"
+}
+
+# The same within the X window WINDOW, in the window's own coordinates:
+#   window_colour WINDOW RRGGBB [LEFT TOP RIGHT BOTTOM]
+window_colour() {
+  local window="$1"
+  shift
+  xwd -id "$window" -silent | python3 "$(dirname "${BASH_SOURCE[0]}")/screen_colour.py" "$@"
+}
+
+# wait_for SECONDS WHAT COMMAND...: runs COMMAND every tenth of a second until
+# it succeeds; fails with WHAT when it has not within SECONDS seconds.
+wait_for() {
+  local seconds="$1" what="$2"
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$what (waited $seconds s)"
+    sleep 0.1
+  done
+}
+
+# A checksum of the X window WINDOW's pixels.
+window_picture() { xwd -id "$1" -silent 2>/dev/null | md5sum | cut -d' ' -f1; }
+picture_differs() { [ "$(window_picture "$1")" != "$2" ]; }
+
+# Waits until WINDOW's picture has stayed the same for a third of a second.
+window_settled() {
+  local last="" now deadline=$((SECONDS + 30))
+  while now="$(window_picture "$1")" && [ "$now" != "$last" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "window $1 never came to rest"
+    last="$now"
+    sleep 0.3
+  done
+}
+
+# press WINDOW KEY...: types the keys into the focused window, waits until
+# WINDOW's picture changes (the game took them) and then comes to rest.
+press() {
+  local window="$1" before
+  shift
+  before="$(window_picture "$window")"
+  xdotool key "$@"
+  wait_for 15 "the keys $* changed nothing in the window" picture_differs "$window" "$before"
+  window_settled "$window"
+}
+
+# click WINDOW X Y: moves the pointer there, waits for the moved pointer to be
+# drawn, clicks, and waits until the click shows and has come to rest.
+click() {
+  local before
+  xdotool mousemove --window "$1" "$2" "$3"
+  window_settled "$1"
+  before="$(window_picture "$1")"
+  xdotool click 1
+  wait_for 15 "the click at $2,$3 changed nothing in the window" picture_differs "$1" "$before"
+  window_settled "$1"
+}
+
+# The game's menu, whole down to its last line (Exit), in WINDOW at 1x.
+menu_whole() {
+  local count _
+  read -r count _ < <(window_colour "$1" 0000aa)
+  [ "${count:-0}" -gt 200000 ] || return 1
+  read -r count _ < <(window_colour "$1" ffffff 100 408 310 455)
+  [ "${count:-0}" -gt 700 ]
+}
+# The title in WINDOW: its letters on black.
+title_showing() {
+  local count _
+  read -r count _ < <(window_colour "$1" 000000)
+  [ "${count:-0}" -gt 200000 ]
+}
+# skip_title WINDOW [KEY]: ends the title with KEY (Space) and waits for the
+# whole menu.
+skip_title() {
+  xdotool key "${2:-space}"
+  wait_for 20 "${2:-space} on the title: no whole menu" menu_whole "$1"
+  window_settled "$1"
+}
+# Waits until the game has drawn its first picture in WINDOW (the title's
+# first letter is blue).
+wait_drawn() {
+  wait_for 15 "nothing drawn in the window" picture_drawn "$1"
+}
+picture_drawn() {
+  local count _
+  read -r count _ < <(window_colour "$1" 0000aa)
+  [ "${count:-0}" -gt 0 ]
 }
 
 # A digest of the screen's rectangle LEFT TOP WIDTH HEIGHT (its pixels go to

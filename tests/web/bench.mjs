@@ -1,8 +1,9 @@
 // Figures of the page, printed (not a pass or fail): load to first picture,
 // main-thread time while idle on the menu and in a game with the clock
 // running, a click to the changed canvas, the bytes one edition transfers
-// and the memory it holds.
-import { withSiteAndBrowser, openEdition, settle } from './site.mjs';
+// and the memory it holds, and the main thread's share while the pointer
+// moves 60 times a second over a game on three sizes of page.
+import { withSiteAndBrowser, openEdition, settle, pressAndSettle, skipTitle, barHeight } from './site.mjs';
 
 
 // Main-thread busy time over `ms` of wall time, as a share.
@@ -42,18 +43,16 @@ await withSiteAndBrowser(async (browser, site) => {
   console.log(`transferred for one edition: ${kib(sent[0])} uncompressed on the first visit, ${kib(sent[1])} ` +
               `with the offline copy of the site, ${kib(sent[sent.length - 1])} on a later visit`);
 
-  await page.keyboard.press('q');
-  await page.waitForTimeout(1000);
+  await skipTitle(page);
   await settle(page);
   console.log(`main thread idle on the menu: ${(100 * await busyShare(page, cdp, 5000)).toFixed(3)}% of the wall time`);
 
   // A game on the level screen's first level.
-  await page.keyboard.press('a');
-  await page.waitForTimeout(500);
-  await page.keyboard.press('q');
-  await page.waitForTimeout(1000);
-  await page.keyboard.press('p');
-  await page.waitForTimeout(1000);
+  await pressAndSettle(page, 's');
+  const levels = await page.evaluate(() => Module.page.presents);
+  await page.keyboard.press('a');  // level A, and the title again
+  await skipTitle(page, levels);
+  await pressAndSettle(page, 'p');
   // A press on a covered cell to the changed canvas, against the next
   // animation frame.
   await page.mouse.move(320, 240);  // a cell of the untouched board
@@ -87,4 +86,33 @@ await withSiteAndBrowser(async (browser, site) => {
   const js = await cdp.send('Runtime.getHeapUsage');
   console.log(`memory: wasm heap ${(memory.heap / 1048576).toFixed(1)} MiB, JS heap ${(js.usedSize / 1048576).toFixed(1)} MiB used`);
   await player.close();
+
+  for (const [width, height] of [[1280, 772], [2560, 1544], [3840, 2104]]) {
+    const context = await browser.newContext({ viewport: { width, height: height + barHeight }, deviceScaleFactor: 1 });
+    const game = await openEdition(context, site.url, 'en');
+    const session = await context.newCDPSession(game);
+    await session.send('Performance.enable');
+    await game.keyboard.press('q');
+    await game.waitForTimeout(1000);
+    await game.keyboard.press('p');  // a game: the clock stands until the first reveal
+    await game.waitForTimeout(1000);
+    await settle(game);
+    const canvas = await game.evaluate(() => [document.getElementById('screen').width, document.getElementById('screen').height]);
+    const idle = await busyShare(game, session, 3000);
+    // The pointer goes round a circle over the board, 60 moves a second.
+    await game.evaluate(() => {
+      let step = 0;
+      window.mover = setInterval(() => {
+        const r = document.getElementById('screen').getBoundingClientRect();
+        const a = (step++ * Math.PI) / 45;
+        window.dispatchEvent(new MouseEvent('mousemove', { clientX: r.left + r.width * (0.5 + 0.2 * Math.cos(a)),
+                                                           clientY: r.top + r.height * (0.5 + 0.2 * Math.sin(a)) }));
+      }, 1000 / 60);
+    });
+    const moving = await busyShare(game, session, 5000);
+    await game.evaluate(() => clearInterval(window.mover));
+    console.log(`pointer moving 60 times a second on a page of ${width} x ${height} (canvas ${canvas[0]} x ${canvas[1]}): ` +
+                `${(100 * moving).toFixed(2)}% of the main thread (${(100 * idle).toFixed(2)}% standing)`);
+    await context.close();
+  }
 });

@@ -6,7 +6,8 @@
 // Alt+Enter takes the page to full screen and back; on a screen of two
 // device pixels per page pixel the canvas has twice the pixels. On a narrow
 // page the bar's words stay inside the bar.
-import { withSiteAndBrowser, openEdition, settle, compareWithFrame, check } from './site.mjs';
+import { withSiteAndBrowser, openEdition, settle, shownAndSettled, waitForFrame, compareWithFrame,
+         check, barHeight } from './site.mjs';
 
 
 // Dispatches press and release in one task of the page, as a fast hand or a
@@ -39,23 +40,26 @@ await withSiteAndBrowser(async (browser, site) => {
     window.setTimeout = (...args) => { ++window.timersSet; return set(...args); };
   });
   const page = await openEdition(player, site.url, 'en');
+  const presents = () => page.evaluate(() => Module.page.presents);
   for (const round of ['first', 'second']) {
     await page.keyboard.press('q');  // skips the title
-    await page.waitForTimeout(1000);
+    await waitForFrame(page, 'en_menu.rgba');
+    const before = await presents();
     await quickClick(page, 200, 300);  // the menu's second line
-    await page.waitForTimeout(500);
+    await shownAndSettled(page, before, `the ${round} quick click`);
     // Back where the pointer started, the level screen is the scripted one.
     await page.mouse.move(320, 240);
     await settle(page);
     const { differing, first } = await compareWithFrame(page, 'en_levels.rgba');
     check(differing === 0, `${round} quick click: ${differing} pixels differ from the level screen, first at ${first}`);
+    const chosen = await presents();
     await page.keyboard.press('c');  // a level: back to the title
-    await page.waitForTimeout(500);
+    await page.waitForFunction((n) => Module.page.presents > n, chosen, { timeout: 20000 });
   }
 
   // The bell: counted where the backend rings it.
   await page.keyboard.press('q');
-  await page.waitForTimeout(1000);
+  await waitForFrame(page, 'en_menu.rgba');
   // The menu at rest waits for input alone: it sets no timer.
   await settle(page);
   const timersBefore = await page.evaluate(() => window.timersSet);
@@ -82,15 +86,15 @@ await withSiteAndBrowser(async (browser, site) => {
   check(tones === 10, `ten refused keys scheduled ${tones} tones`);
 
   // Alt+Enter: full screen and back.
+  const fullScreen = (wanted) => page.waitForFunction((w) => (document.fullscreenElement !== null) === w,
+                                                      wanted, { timeout: 10000 }).then(() => true, () => false);
   await page.keyboard.press('Alt+Enter');
-  await page.waitForTimeout(500);
-  check(await page.evaluate(() => document.fullscreenElement !== null), 'Alt+Enter does not go full screen');
+  check(await fullScreen(true), 'Alt+Enter does not go full screen');
   await page.keyboard.press('Alt+Enter');
-  await page.waitForTimeout(500);
-  check(await page.evaluate(() => document.fullscreenElement === null), 'Alt+Enter does not leave full screen');
+  check(await fullScreen(false), 'Alt+Enter does not leave full screen');
   await player.close();
 
-  const sharp = await browser.newContext({ viewport: { width: 640, height: 508 }, deviceScaleFactor: 2 });
+  const sharp = await browser.newContext({ viewport: { width: 640, height: 480 + barHeight }, deviceScaleFactor: 2 });
   const fine = await openEdition(sharp, site.url, 'en');
   const size = await fine.evaluate(() => [document.getElementById('screen').width, document.getElementById('screen').height]);
   check(size[0] === 1280 && size[1] === 960, `the canvas at two device pixels a pixel has ${size}`);

@@ -65,7 +65,7 @@ await withSiteAndBrowser(async (browser, site) => {
   const downloads = [];
   page.on('download', (d) => downloads.push(d));
   await page.click('#download');
-  await page.waitForTimeout(1500);
+  for (let tries = 0; tries < 100 && downloads.length < 2; ++tries) await page.waitForTimeout(100);
   const names = [];
   for (const d of downloads) {
     names.push(d.suggestedFilename());

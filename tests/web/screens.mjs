@@ -4,8 +4,8 @@
 // compared pixel for pixel with the scripted machine's frame scaled by the
 // same scaler. Then a game by pointer: a reveal, a flag and a chord, the
 // leave box refused and taken, and the end of the program from the menu.
-import { withSiteAndBrowser, openEdition, settle, playSteps, compareWithFrame,
-         canvasPixels, loadReference, check } from './site.mjs';
+import { withSiteAndBrowser, openEdition, settle, playSteps, pressAndSettle, compareWithFrame,
+         canvasPixels, loadReference, skipTitle, check } from './site.mjs';
 
 const titleWords = { en: 'Zandovelix', es: 'Morquetalo', de: 'Kolbetraxen', fr: 'Bourle-tase',
                      ca: 'Tirvalosca' };
@@ -84,8 +84,8 @@ await withSiteAndBrowser(async (browser, site) => {
   };
   check((await clickCell(10, 7, 'left')) > 0, 'a reveal changes nothing on the canvas');
   const counting = await page.evaluate(() => Module.page.presents);
-  await page.waitForTimeout(1500);
-  check((await page.evaluate(() => Module.page.presents)) > counting, 'the clock does not run after a reveal');
+  check(await page.waitForFunction((n) => Module.page.presents > n, counting, { timeout: 5000 })
+    .then(() => true, () => false), 'the clock does not run after a reveal');
   check((await clickCell(0, 0, 'right')) > 0 || (await clickCell(19, 13, 'right')) > 0,
         'a flag changes nothing on the canvas');
   await clickCell(10, 7, 'middle');  // a chord on the first reveal's cell
@@ -98,13 +98,13 @@ await withSiteAndBrowser(async (browser, site) => {
   await settle(page);
   check(changedPixels(before, await canvasPixels(page), clockTop, clockBottom) === 0,
         'the refused leave box does not give the field back');
-  await page.keyboard.press('Escape');
-  await page.waitForTimeout(500);
-  await page.keyboard.press('y');
-  await page.waitForTimeout(1000);
+  await pressAndSettle(page, 'Escape');
+  // Y leaves for the title, which Q skips.
   await page.mouse.move(320, 240);  // where the pointer starts
-  await page.keyboard.press('q');
-  await page.waitForTimeout(1000);
+  await settle(page);
+  const leaving = await page.evaluate(() => Module.page.presents);
+  await page.keyboard.press('y');
+  await skipTitle(page, leaving);
   await expectFrame(page, 'en_menu.rgba', 'en menu after leaving a game');
   // The last menu choice ends the program: the page says so and starts again.
   await page.keyboard.press('e');

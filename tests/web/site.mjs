@@ -9,7 +9,7 @@ import { chromium } from 'playwright-core';
 export const [siteDir, referenceDir, chromiumPath] = process.argv.slice(2);
 export const canvasWidth = 640;
 export const canvasHeight = 480;
-const barHeight = 28;  // the page's bar under the canvas (page.css)
+export const barHeight = 40;  // the page's bar under the canvas (page.css)
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
                 '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
@@ -102,6 +102,16 @@ export async function settle(page, quietMs = 400) {
   throw new Error('the canvas never came to rest');
 }
 
+const presents = (page) => page.evaluate(() => Module.page.presents);
+
+// Presses a key, waits until the canvas shows that the game took it and
+// then until it has come to rest; fails when the canvas never changes.
+export async function pressAndSettle(page, key) {
+  const before = await presents(page);
+  await page.keyboard.press(key);
+  await shownAndSettled(page, before, `the key ${key}`);
+}
+
 const keyNames = { 8: 'Backspace', 9: 'Tab', 13: 'Enter', 27: 'Escape', 32: 'Space' };
 const buttonNames = ['left', 'right', 'middle'];
 
@@ -110,25 +120,65 @@ export function canvasPoint(x, y, modeHeight) {
   return [x + 0.5, Math.floor((y + 0.5) * canvasHeight / modeHeight) + 0.5];
 }
 
-// Plays a scene's steps as a player would, pausing as the scene says.
+// Waits until the canvas has changed since it showed `before` presents, or
+// the program has ended (the game took an input), and then until the canvas
+// has come to rest.
+export async function shownAndSettled(page, before, what) {
+  await page.waitForFunction((n) => Module.page.presents > n || 'exitCode' in Module.page, before,
+                             { timeout: 20000 })
+    .catch(() => { throw new Error(`${what} changed nothing on the canvas`); });
+  await settle(page);
+}
+
+// Waits until the canvas shows the reference frame `file` (at most 20 s).
+export async function waitForFrame(page, file) {
+  const deadline = Date.now() + 20000;
+  for (;;) {
+    const { differing, first } = await compareWithFrame(page, file);
+    if (differing === 0) return;
+    if (Date.now() > deadline) throw new Error(`${file} never showed: ${differing} pixels differ, first at ${first}`);
+    await page.waitForTimeout(100);
+  }
+}
+
+// Once the title shows (the canvas changed after `before` presents), skips
+// it with Q and waits for the English menu, the pointer where it starts. The
+// title ends by itself too: Q goes in as soon as it shows.
+export async function skipTitle(page, before = 0) {
+  await page.waitForFunction((n) => Module.page.presents > n, before, { timeout: 20000 });
+  await page.keyboard.press('q');
+  await waitForFrame(page, 'en_menu.rgba');
+}
+
+// Plays a scene's steps as a player would: each input once the canvas shows
+// the one before and has come to rest.
 export async function playSteps(page, steps, modeHeightAt) {
   for (const step of steps) {
+    const before = await presents(page);
     if ('key' in step) {
-      await page.keyboard.press(keyNames[step.key] || String.fromCharCode(step.key));
-      await page.waitForTimeout(step.then);
+      const key = keyNames[step.key] || String.fromCharCode(step.key);
+      await page.keyboard.press(key);
+      // Q skips the title, which may have ended by itself on a busy machine:
+      // then it changes nothing, and the menu shows all the same.
+      if (key === 'q') await settle(page);
+      else await shownAndSettled(page, before, `the key ${key}`);
     } else if ('type' in step) {
       for (const ch of step.type) {
+        const typed = await presents(page);
         await page.keyboard.press(ch);
-        await page.waitForTimeout(step.gap);
+        await page.waitForFunction((n) => Module.page.presents > n, typed, { timeout: 20000 })
+          .catch(() => { throw new Error(`the typed ${ch} changed nothing on the canvas`); });
       }
+      await settle(page);
     } else if ('click' in step) {
       const [x, y, button] = step.click;
       const [cx, cy] = canvasPoint(x, y, await modeHeightAt());
       await page.mouse.move(cx, cy);
+      await settle(page);  // the moved pointer drawn
+      const pointed = await presents(page);
       await page.mouse.down({ button: buttonNames[button] });
-      await page.waitForTimeout(80);
       await page.mouse.up({ button: buttonNames[button] });
-      await page.waitForTimeout(step.then);
+      await shownAndSettled(page, pointed, `a click at ${x},${y}`);
     }
   }
 }

@@ -10,7 +10,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import { withSiteAndBrowser, openEdition, settle, playSteps, compareWithFrame, loadReference,
-         storedFiles, chromiumPath, check } from './site.mjs';
+         storedFiles, chromiumPath, check, barHeight } from './site.mjs';
 
 const scenes = await loadReference('scenes.json');
 const scene = (name, edition = 'en') => scenes.find((s) => s.name === name && s.edition === edition);
@@ -215,7 +215,7 @@ await withSiteAndBrowser(async (browser, site) => {
                     JSON.stringify({ profile: { default_content_setting_values: { cookies: 2 } } }));
     const blocked = await chromium.launchPersistentContext(profile, {
       executablePath: chromiumPath, headless: true, args: ['--disable-gpu'],
-      viewport: { width: 640, height: 508 }, deviceScaleFactor: 1,
+      viewport: { width: 640, height: 480 + barHeight }, deviceScaleFactor: 1,
     });
     await withoutStorage(blocked, site, 'fr', 'Les meilleurs temps et les réglages ne seront pas gardés : ce navigateur ne garde aucune donnée pour cette page.', 'site data blocked');
     await blocked.close();

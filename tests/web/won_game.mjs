@@ -7,89 +7,12 @@
 // place, and keeps it over a reload.
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { withSiteAndBrowser, openEdition, settle, canvasPixels, storedFiles, referenceDir, check } from './site.mjs';
+import { columns, rows, mines, left, top, readBoard, safeCells } from './board.mjs';
+import { withSiteAndBrowser, openEdition, settle, pressAndSettle, skipTitle, canvasPixels, storedFiles, referenceDir, check } from './site.mjs';
 
-const columns = 10, rows = 10, mines = 10;  // level J
-const left = 320 - 8 * columns, top = 251 - 8 * rows;
-const tileNames = ['1', '2', '3', '4', '5', '6', '7', '8', 'mine', 'exploded', 'flag', 'wrong flag', 'covered', 'empty'];
 const cellPictures = await readFile(join(referenceDir, 'cells.rgb'));
 const typedName = 'Jörg Ñúñez';
 const storedName = [0x4a, 0x94, 0x72, 0x67, 0x20, 0xa5, 0xa3, 0xa4, 0x65, 0x7a];  // code page 437
-
-// What each cell shows: a tile's name, or '?' for a picture no tile has.
-function readBoard(pixels) {
-  const board = [];
-  for (let r = 0; r < rows; ++r) {
-    board.push([]);
-    for (let c = 0; c < columns; ++c) {
-      let shown = '?';
-      for (let t = 0; t < tileNames.length && shown === '?'; ++t) {
-        let same = true;
-        for (let y = 0; y < 16 && same; ++y) {
-          for (let x = 0; x < 16 && same; ++x) {
-            const p = ((top + 16 * r + y) * 640 + left + 16 * c + x) * 4;
-            const q = ((t * 16 + y) * 16 + x) * 3;
-            same = pixels[p] === cellPictures[q] && pixels[p + 1] === cellPictures[q + 1] &&
-                   pixels[p + 2] === cellPictures[q + 2];
-          }
-        }
-        if (same) shown = tileNames[t];
-      }
-      board[r].push(shown);
-    }
-  }
-  return board;
-}
-
-function neighbours(c, r) {
-  const list = [];
-  for (let dr = -1; dr <= 1; ++dr) {
-    for (let dc = -1; dc <= 1; ++dc) {
-      const cc = c + dc, rr = r + dr;
-      if ((dc || dr) && cc >= 0 && cc < columns && rr >= 0 && rr < rows) list.push([cc, rr]);
-    }
-  }
-  return list;
-}
-
-// Cells surely free of mines, from single numbers and pairs of numbers;
-// `known` collects the cells surely mined.
-function safeCells(board, known) {
-  const key = ([c, r]) => `${c},${r}`;
-  const constraints = [];
-  for (let r = 0; r < rows; ++r) {
-    for (let c = 0; c < columns; ++c) {
-      const n = Number(board[r][c]);
-      if (!(n >= 1)) continue;
-      const hidden = neighbours(c, r).filter(([cc, rr]) => board[rr][cc] === 'covered');
-      const unknown = hidden.filter((p) => !known.has(key(p)));
-      const left = n - (hidden.length - unknown.length);
-      if (unknown.length) constraints.push({ cells: unknown.map(key), left });
-    }
-  }
-  const safe = new Set();
-  let changed = true;
-  while (changed) {
-    changed = false;
-    for (const k of constraints) {
-      k.cells = k.cells.filter((p) => !known.has(p) || ((k.left -= 1), false)).filter((p) => !safe.has(p));
-      if (k.left === 0) k.cells.forEach((p) => safe.add(p));
-      else if (k.left === k.cells.length) k.cells.forEach((p) => { if (!known.has(p)) { known.add(p); changed = true; } });
-      if (k.left === 0 && k.cells.length) { k.cells = []; changed = true; }
-    }
-    // A number whose cells hold another's: the rest holds the difference.
-    for (const a of constraints) {
-      for (const b of constraints) {
-        if (a === b || !a.cells.length || a.cells.length >= b.cells.length) continue;
-        if (!a.cells.every((p) => b.cells.includes(p))) continue;
-        const rest = b.cells.filter((p) => !a.cells.includes(p));
-        if (b.left === a.left) rest.forEach((p) => { if (!safe.has(p)) { safe.add(p); changed = true; } });
-        else if (b.left - a.left === rest.length) rest.forEach((p) => { if (!known.has(p)) { known.add(p); changed = true; } });
-      }
-    }
-  }
-  return [...safe].map((p) => p.split(',').map(Number));
-}
 
 // Keeps the saved files in IndexedDB now, as any of the page's writes would.
 const syncNow = (page) => page.evaluate(() => Module.page.storage.keepAll());
@@ -102,30 +25,37 @@ async function clickCell(page, c, r) {
   await page.mouse.up();
 }
 
-// One game from the menu; true when it is won.
+// Waits until a box covers part of the board (a cell shows no tile's
+// picture), as the record's box does once the game is won.
+async function recordBoxShown(page) {
+  const deadline = Date.now() + 20000;
+  while (!readBoard(await canvasPixels(page), cellPictures).flat().includes('?')) {
+    if (Date.now() > deadline) throw new Error('no record box over the won board');
+    await page.waitForTimeout(100);
+  }
+}
+
+// One game from the menu: the seconds it took when it is won, else false.
 async function playOnce(page) {
-  await page.keyboard.press('q');
-  await page.waitForTimeout(1000);
-  await page.keyboard.press('s');
-  await page.waitForTimeout(500);
-  await page.keyboard.press('j');
-  await page.waitForTimeout(500);
-  await page.keyboard.press('q');
-  await page.waitForTimeout(1000);
-  await page.keyboard.press('p');
-  await page.waitForTimeout(1000);
+  await skipTitle(page);
+  await pressAndSettle(page, 's');
+  const levels = await page.evaluate(() => Module.page.presents);
+  await page.keyboard.press('j');  // level J, and the title again
+  await skipTitle(page, levels);
+  await pressAndSettle(page, 'p');
+  const started = Date.now();
   await clickCell(page, 5, 5);
   const known = new Set();
   for (let moves = 0; moves < 200; ++moves) {
     await page.mouse.move(20, 20);  // the pointer off the board
     await settle(page, 250);
-    const board = readBoard(await canvasPixels(page));
+    const board = readBoard(await canvasPixels(page), cellPictures);
     const flat = board.flat();
     if (flat.includes('mine') || flat.includes('exploded')) return false;
     // A box over the board with no mine shown: the game is won.
-    if (flat.includes('?')) return true;
-    const covered = flat.filter((s) => s === 'covered').length;
-    if (covered === mines) return true;
+    if (flat.includes('?') || flat.filter((s) => s === 'covered').length === mines) {
+      return (Date.now() - started) / 1000;
+    }
     let safe = safeCells(board, known);
     if (!safe.length) {
       // Nothing is sure: a guess among the cells not known to be mined.
@@ -143,16 +73,21 @@ await withSiteAndBrowser(async (browser, site) => {
   for (let attempt = 0; attempt < 8 && !won; ++attempt) {
     const player = await browser.newPlayer();
     const page = await openEdition(player, site.url, 'en');
-    won = await playOnce(page);
+    const seconds = await playOnce(page);
+    won = seconds !== false;
     if (!won) { await player.close(); continue; }
     // The new record: the name typed through the keys a layout with these
-    // letters sends (as dead keys and AltGr deliver them too).
-    await page.waitForTimeout(1500);
+    // letters sends (as dead keys and AltGr deliver them too), once the
+    // record's box covers the board, each letter once the box shows the one
+    // before (a space draws nothing: the letter after it shows both).
+    await recordBoxShown(page);
+    await settle(page);
     const cdp = await player.newCDPSession(page);
     for (const ch of typedName) {
+      const before = await page.evaluate(() => Module.page.presents);
       await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: ch, text: ch, unmodifiedText: ch });
       await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ch });
-      await page.waitForTimeout(60);
+      if (ch !== ' ') await page.waitForFunction((n) => Module.page.presents > n, before, { timeout: 10000 });
     }
     // ALTES was made empty for the update; the record comes after the name.
     await syncNow(page);
@@ -177,7 +112,9 @@ await withSiteAndBrowser(async (browser, site) => {
     const entry = altes.slice(9 * 51, 10 * 51);
     const time = entry[0] | (entry[1] << 8);
     const name = entry.slice(3, 3 + entry[2]).map((b) => ~b & 0xff);
-    check(time > 0 && time < 9999, `level J's record time ${time}`);
+    // A game won within its first second keeps 0; no record is longer than
+    // the game took.
+    check(time >= 0 && time <= Math.ceil(seconds), `level J's record time ${time} after ${seconds} s of play`);
     check(JSON.stringify(name) === JSON.stringify(storedName), `level J's record holder is ${name}`);
     console.log(`won level J in ${time} s on attempt ${attempt + 1}; the record holds the typed name`);
     await player.close();

@@ -113,12 +113,10 @@ int PictureScaler::ScaledRow(const uint8_t* rgb, int sourceRow, int keep,
   }
   PackRow(in, packed_.data(), sourceWidth_, layout);
   if (columnFactor_ > 1) {
-    for (int x = 0; x < sourceWidth_; ++x) {
-      std::fill_n(out + x * columnFactor_, columnFactor_, packed_[x]);
-    }
+    for (int x = firstColumn_; x < endColumn_; ++x) out[x] = packed_[x / columnFactor_];
     return slot;
   }
-  for (int x = 0; x < targetWidth_; ++x) {
+  for (int x = firstColumn_; x < endColumn_; ++x) {
     const Tap& t = columns_[x];
     out[x] = t.secondWeight == 0 ? packed_[t.first]
                                  : Blend(packed_[t.first], packed_[t.second], t.secondWeight);
@@ -152,10 +150,13 @@ void PictureScaler::Draw(const uint8_t* rgb, int width, int height, const Surfac
 SurfaceRows PictureScaler::DrawRows(const uint8_t* rgb, int width, int height,
                                     const Surface32& surface, const PictureRect& picture,
                                     const PixelLayout& layout, int firstSourceRow,
-                                    int lastSourceRow) {
+                                    int lastSourceRow, int firstColumn, int lastColumn) {
   if (!rgb || !Fits(width, height, surface, picture)) return SurfaceRows{};
   Prepare(width, height, picture);
   scaledRow_[0] = scaledRow_[1] = -1;  // a new picture
+  firstColumn_ = std::clamp(firstColumn, 0, picture.width);
+  endColumn_ = std::clamp(lastColumn, firstColumn_ - 1, picture.width - 1) + 1;
+  const int across = endColumn_ - firstColumn_;
   auto shows = [&](int y) {
     const Tap& t = rows_[y];
     return (t.first >= firstSourceRow && t.first <= lastSourceRow) ||
@@ -167,22 +168,23 @@ SurfaceRows PictureScaler::DrawRows(const uint8_t* rgb, int width, int height,
   int bottom = picture.height - 1;
   while (bottom >= top && !shows(bottom)) --bottom;
   const bool identity = columnFactor_ == 1 && rowFactor_ == 1;
-  for (int y = top; y <= bottom; ++y) {
+  for (int y = top; y <= bottom && across > 0; ++y) {
     const Tap& t = rows_[y];
     uint32_t* out =
         surface.pixels + static_cast<size_t>(picture.y + y) * surface.pitchPixels + picture.x;
     if (identity) {
-      PackRow(rgb + static_cast<size_t>(y) * width * 3, out, width, layout);
+      PackRow(rgb + (static_cast<size_t>(y) * width + firstColumn_) * 3, out + firstColumn_, across,
+              layout);
       continue;
     }
     const int firstSlot = ScaledRow(rgb, t.first, -1, layout);
     const uint32_t* a = scaled_[firstSlot].data();
     if (t.secondWeight == 0) {
-      std::memcpy(out, a, sizeof(uint32_t) * picture.width);
+      std::memcpy(out + firstColumn_, a + firstColumn_, sizeof(uint32_t) * across);
       continue;
     }
     const uint32_t* b = scaled_[ScaledRow(rgb, t.second, firstSlot, layout)].data();
-    for (int x = 0; x < picture.width; ++x) out[x] = Blend(a[x], b[x], t.secondWeight);
+    for (int x = firstColumn_; x < endColumn_; ++x) out[x] = Blend(a[x], b[x], t.secondWeight);
   }
   if (bottom < top) return SurfaceRows{};
   return SurfaceRows{picture.y + top, bottom - top + 1};

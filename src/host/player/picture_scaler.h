@@ -42,10 +42,12 @@ class PictureScaler {
   void Draw(const uint8_t* rgb, int width, int height, const Surface32& surface,
             const PictureRect& picture, const PixelLayout& layout);
   // Draws again only the surface rows that show picture rows first..last
-  // (the rest stays as drawn before) and returns them.
+  // (the rest stays as drawn before) and returns them; of those rows, only
+  // the picture's columns firstColumn..lastColumn (the surface's, counted
+  // from the picture's left edge) when a range is given.
   SurfaceRows DrawRows(const uint8_t* rgb, int width, int height, const Surface32& surface,
                        const PictureRect& picture, const PixelLayout& layout, int firstSourceRow,
-                       int lastSourceRow);
+                       int lastSourceRow, int firstColumn = 0, int lastColumn = 1 << 30);
 
  private:
   // One output pixel along an axis: a blend of two neighbouring source pixels.
@@ -60,6 +62,9 @@ class PictureScaler {
   // The slot holding source row `sourceRow` scaled across; a row scaled anew
   // never goes into slot `keep`.
   int ScaledRow(const uint8_t* rgb, int sourceRow, int keep, const PixelLayout& layout);
+  // The columns of the picture the current DrawRows scales.
+  int firstColumn_ = 0;
+  int endColumn_ = 0;
 
   int sourceWidth_ = 0;
   int sourceHeight_ = 0;

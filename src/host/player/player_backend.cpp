@@ -15,7 +15,7 @@ void PlayerBackend::Present(const ComposedFrame& frame) {
   if (changed.whole) {
     ShowWholeFrame();
   } else if (changed.first >= 0) {
-    ShowFrameRows(changed.first, changed.last);
+    ShowFrameChange(changed);
   }
 }
 

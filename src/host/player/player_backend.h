@@ -32,6 +32,11 @@ class PlayerBackend : public Backend {
   // first..last, and sends them to the screen.
   virtual void ShowWholeFrame() = 0;
   virtual void ShowFrameRows(int first, int last) = 0;
+  // The rows and the columns a frame changed; a backend that can send part of
+  // a row sends only those columns.
+  virtual void ShowFrameChange(const ChangedRows& changed) {
+    ShowFrameRows(changed.first, changed.last);
+  }
 
   // The last frame shown, kept to draw again after a resize or an expose.
   ShownFrame shown_;

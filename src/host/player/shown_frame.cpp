@@ -18,10 +18,16 @@ ChangedRows TakeFrame(ShownFrame& shown, const ComposedFrame& frame) {
   const int top = std::max(frame.firstChangedRow, 0);
   const int bottom = std::min(frame.lastChangedRow, frame.height - 1);
   for (int y = top; y <= bottom; ++y) {
-    if (std::memcmp(frame.rgb + y * rowBytes, shown.rgb.data() + y * rowBytes, rowBytes) != 0) {
-      if (changed.first < 0) changed.first = y;
-      changed.last = y;
-    }
+    const uint8_t* now = frame.rgb + y * rowBytes;
+    const uint8_t* was = shown.rgb.data() + y * rowBytes;
+    if (std::memcmp(now, was, rowBytes) == 0) continue;
+    if (changed.first < 0) changed.first = y;
+    changed.last = y;
+    int left = 0, right = frame.width - 1;
+    while (std::memcmp(now + left * 3, was + left * 3, 3) == 0) ++left;
+    while (std::memcmp(now + right * 3, was + right * 3, 3) == 0) --right;
+    changed.firstColumn = changed.firstColumn < 0 ? left : std::min(changed.firstColumn, left);
+    changed.lastColumn = std::max(changed.lastColumn, right);
   }
   if (changed.first >= 0) {
     std::memcpy(shown.rgb.data() + changed.first * rowBytes, frame.rgb + changed.first * rowBytes,

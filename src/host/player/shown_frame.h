@@ -17,11 +17,14 @@ struct ShownFrame {
 };
 
 // What a new frame changes of the one shown: everything (the first frame, or
-// one of another size), no row (first < 0), or rows first..last.
+// one of another size), no row (first < 0), or rows first..last, in which
+// only columns firstColumn..lastColumn differ.
 struct ChangedRows {
   bool whole = false;
   int first = -1;
   int last = -1;
+  int firstColumn = -1;
+  int lastColumn = -1;
 };
 
 // Keeps the new frame and says what it changed. Rows outside the frame's own

@@ -7,14 +7,17 @@
 #include <string>
 
 #include "host/web/web_keys.h"
+#include "host/web/web_protocol.h"
 #include "pc/cp437.h"
 
 // The page's half of the backend (web_library.js).
 extern "C" {
 void web_set_title(const char* utf8);
-// frameHeight: the rows of the frame the canvas shows (200 or 480).
+// Puts columns firstColumn.. (columnCount across) of rows firstRow.. of the
+// width x height canvas on the page; frameHeight: the rows of the frame the
+// canvas shows (200 or 480).
 void web_show(const uint32_t* pixels, int width, int height, int firstRow, int rowCount,
-              int frameHeight);
+              int firstColumn, int columnCount, int frameHeight);
 int web_take_event(int* fields);  // 0 when none waits
 int web_has_event();
 // Yields until an event arrives or, unless milliseconds is negative, the time
@@ -35,14 +38,6 @@ constexpr uint64_t kLongestTimerMillis = 0x7fffffff;
 constexpr char kPicturesFolder[] = "/pictures/";
 constexpr char kSavedFolder[] = "/saved/";
 
-// The kinds of raw events the page queues (web_library.js uses the same numbers).
-enum RawEvent : int {
-  kRawMove = 1,     // x, y in canvas pixels
-  kRawPress = 2,    // button, x, y
-  kRawRelease = 3,  // button, x, y
-  kRawKey = 4,      // key, modifiers, typed code point
-  kRawResize = 5,   // width, height of the canvas in its pixels
-};
 constexpr int kMostEntriesPerEvent = 2;  // a button brings a move and itself
 
 // Whole milliseconds from now until the deadline, at most the longest timer.
@@ -105,17 +100,28 @@ void WebBackend::DrawAll() {
   Surface32 target{canvas_.data(), view_.width, view_.height, view_.width};
   scaler_.Draw(shown_.rgb.data(), shown_.width, shown_.height, target,
                PictureRectIn(view_.width, view_.height), CanvasLayout());
-  web_show(canvas_.data(), view_.width, view_.height, 0, view_.height, shown_.height);
+  web_show(canvas_.data(), view_.width, view_.height, 0, view_.height, 0, view_.width,
+           shown_.height);
 }
 
-void WebBackend::DrawRows(int firstRow, int lastRow) {
-  if (view_.width <= 0 || view_.height <= 0) return;
+void WebBackend::DrawRows(int firstRow, int lastRow, int firstColumn, int lastColumn) {
+  if (view_.width <= 0 || view_.height <= 0 || shown_.width <= 0) return;
   Surface32 target{canvas_.data(), view_.width, view_.height, view_.width};
+  const PictureRect picture = PictureRectIn(view_.width, view_.height);
+  // The picture's columns that show frame columns first..last, with one more
+  // on each side for the filter's blend of neighbours.
+  int left = 0, right = picture.width - 1;
+  if (firstColumn >= 0) {
+    left = std::max(0, (firstColumn - 1) * picture.width / shown_.width);
+    right = std::min(picture.width - 1, (lastColumn + 2) * picture.width / shown_.width);
+  }
   const SurfaceRows drawn =
-      scaler_.DrawRows(shown_.rgb.data(), shown_.width, shown_.height, target,
-                       PictureRectIn(view_.width, view_.height), CanvasLayout(), firstRow, lastRow);
-  if (drawn.count > 0)
-    web_show(canvas_.data(), view_.width, view_.height, drawn.first, drawn.count, shown_.height);
+      scaler_.DrawRows(shown_.rgb.data(), shown_.width, shown_.height, target, picture,
+                       CanvasLayout(), firstRow, lastRow, left, right);
+  if (drawn.count > 0) {
+    web_show(canvas_.data(), view_.width, view_.height, drawn.first, drawn.count, picture.x + left,
+             right - left + 1, shown_.height);
+  }
 }
 
 void WebBackend::Resize(int width, int height) {
@@ -140,17 +146,17 @@ bool WebBackend::TakeEvents(InputQueue& queue) {
     if (kind == 0) break;
     any = true;
     switch (kind) {
-      case kRawMove:
+      case kWebEventMove:
         PushMove(queue, view_, f[0], f[1]);
         break;
-      case kRawPress:
-      case kRawRelease:
-        PushButton(queue, view_, kind == kRawPress, f[0], f[1], f[2]);
+      case kWebEventPress:
+      case kWebEventRelease:
+        PushButton(queue, view_, kind == kWebEventPress, f[0], f[1], f[2]);
         break;
-      case kRawKey:
+      case kWebEventKey:
         PushWebKey(queue, f[0], f[1], static_cast<char32_t>(f[2]));
         break;
-      case kRawResize:
+      case kWebEventResize:
         Resize(f[0], f[1]);
         break;
       default:

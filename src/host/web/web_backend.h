@@ -54,11 +54,16 @@ class WebBackend final : public PlayerBackend {
  private:
   bool ScreenShown() const override { return screenOpen_; }
   void ShowWholeFrame() override { DrawAll(); }
-  void ShowFrameRows(int first, int last) override { DrawRows(first, last); }
+  void ShowFrameRows(int first, int last) override { DrawRows(first, last, -1, -1); }
+  void ShowFrameChange(const ChangedRows& changed) override {
+    DrawRows(changed.first, changed.last, changed.firstColumn, changed.lastColumn);
+  }
   bool TakeEvents(InputQueue& queue);
   void Resize(int width, int height);
   void DrawAll();
-  void DrawRows(int firstRow, int lastRow);
+  // Frame rows firstRow..lastRow, of which columns firstColumn..lastColumn
+  // changed (all of them when firstColumn < 0).
+  void DrawRows(int firstRow, int lastRow, int firstColumn, int lastColumn);
 
   bool screenOpen_ = false;
   WindowView view_;

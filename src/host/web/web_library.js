@@ -6,8 +6,8 @@ mergeInto(LibraryManager.library, {
     Module.page.setTitle(UTF8ToString(utf8));
   },
 
-  web_show: function (pixels, width, height, firstRow, rowCount, frameHeight) {
-    Module.page.show(HEAPU8, pixels, width, height, firstRow, rowCount, frameHeight);
+  web_show: function (pixels, width, height, firstRow, rowCount, firstColumn, columnCount, frameHeight) {
+    Module.page.show(HEAPU8, pixels, width, height, firstRow, rowCount, firstColumn, columnCount, frameHeight);
   },
 
   web_has_event: function () {

@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# The Windows game-en.exe under wine in a real window, beside the Linux
+# game-en in the same X server: play_under_wine.sh WINDOWS_BUILD LINUX_BUILD
+# WINE_RUN WINE_PREFIX. The Linux program is walked through the menu, the
+# level screen and a new board first and each frame kept; the Windows one,
+# started from a folder whose name holds letters beyond ASCII, must show each
+# of them with 0 pixels differing, then takes a flag, a reveal, the leave box
+# and Exit, and must end with exit code 0 and write NIVELL as Linux does.
+# Then the end of the session ends it with exit code 0 and nothing written,
+# and a missing picture shows its message in a box and ends with code 3.
+source "$(dirname "$0")/../support/window_session.sh"
+windows_build="$(cd "$1" && pwd)"
+linux_build="$(cd "$2" && pwd)"
+wine_run="$(cd "$(dirname "$3")" && pwd)/$(basename "$3")"
+prefix="$4"
+source "$(dirname "$0")/wine_session.sh"
+
+# Waits for the window to show one frame for half a second, and unless $3 is
+# empty, one that differs from frame $3 (the input was taken); writes it to $2.
+# With $4, the frame must also be mostly the menu's blue: the title before a
+# menu has pauses of its own.
+settle() {
+  local out="$2" unlike="${3:-}" menu="${4:-}" _
+  for _ in $(seq 60); do
+    dump "$window" "$work/before.xwd" || { sleep 0.2; continue; }
+    sleep 0.5
+    dump "$window" "$work/after.xwd" || { sleep 0.2; continue; }
+    if cmp -s "$work/before.xwd" "$work/after.xwd" &&
+      { [ -z "$unlike" ] || [ "$(differing "$work/after.xwd" "$unlike")" != 0 ]; } &&
+      { [ -z "$menu" ] || menu_blue "$work/after.xwd"; }; then
+      cp "$work/after.xwd" "$out"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Waits up to 30 s for the window to show exactly frame $2.
+await_frame() {
+  local want="$2" count="" _
+  for _ in $(seq 150); do
+    dump "$window" "$work/now.xwd" || { sleep 0.2; continue; }
+    count="$(differing "$work/now.xwd" "$want")"
+    [ "$count" = 0 ] && return 0
+    sleep 0.2
+  done
+  python3 "$frames" png "$work/now.xwd" "$windows_build/wine_last_frame.png"
+  python3 "$frames" png "$want" "$windows_build/wine_wanted_frame.png"
+  fail "$(basename "$want" .xwd): $count pixels differ (wine_last_frame.png, wine_wanted_frame.png)"
+}
+
+# The pointer rests at one place in the window whenever a frame is compared:
+# the game draws it into the picture.
+rest_pointer() { xdotool mousemove --window "$1" 600 460; }
+
+start_xvfb 1024x768
+
+# The Linux program's frames.
+linux_folder="$work/linux"
+mkdir "$linux_folder"
+for name in NORMAL.DSS TITOL.DSS BANDERA.DSS; do cp "$linux_build/$name" "$linux_folder/"; done
+(cd "$linux_folder" && exec "$linux_build/game-en") &
+linux_pid=$!
+started_pids+=($linux_pid)
+window="$(wait_window Zandovelix)" || fail "the Linux game shows no window"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+rest_pointer "$window"
+settle "$window" "$work/menu.xwd" "" menu || fail "the Linux menu never shows"
+xdotool key s
+settle "$window" "$work/levels.xwd" "$work/menu.xwd" || fail "the Linux level screen never shows"
+xdotool key i
+settle "$window" "$work/menu_i.xwd" "$work/levels.xwd" menu || fail "the Linux menu never comes back"
+xdotool key p
+settle "$window" "$work/board.xwd" "$work/menu_i.xwd" || fail "the Linux board never shows"
+kill -TERM "$linux_pid"
+wait_exit "$linux_pid" 10
+[ "$exit_code" = 0 ] || fail "the Linux game ended with $exit_code"
+
+# The Windows program, from a folder named with letters beyond ASCII.
+folder="$work/Spiel Jörg ゲーム"
+mkdir "$folder"
+cp "$windows_build/game-en.exe" "$folder/"
+for name in NORMAL.DSS TITOL.DSS BANDERA.DSS; do cp "$windows_build/$name" "$folder/"; done
+# Wine's desktop keeps the X server its session started with: a session
+# left from the unit tests (run without one) is ended first.
+WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+"$wine_run" "$prefix" cmd.exe /c exit 0 </dev/null >/dev/null 2>&1 || true
+(cd "$folder" && exec "$wine_run" "$prefix" game-en.exe) >"$work/game.log" 2>&1 &
+wine_pid=$!
+started_pids+=($wine_pid)
+window="$(wine_window Zandovelix)" || fail "the Windows game shows no window"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+rest_pointer "$window"
+await_frame "$window" "$work/menu.xwd"
+xdotool key s
+await_frame "$window" "$work/levels.xwd"
+xdotool key i
+await_frame "$window" "$work/menu_i.xwd"
+xdotool key p
+await_frame "$window" "$work/board.xwd"
+echo "menu, level screen and board: 0 pixels differ from the Linux program"
+
+# A flag, then a reveal: each changes the picture once the pointer rests.
+xdotool mousemove --window "$window" 232 179
+settle "$window" "$work/over_flag.xwd" || fail "the pointer never rests"
+xdotool click 3
+settle "$window" "$work/flagged.xwd" "$work/over_flag.xwd" || fail "no flag appeared"
+xdotool mousemove --window "$window" 320 251
+settle "$window" "$work/over_cell.xwd" || fail "the pointer never rests"
+xdotool click 1
+settle "$window" "$work/revealed.xwd" "$work/over_cell.xwd" || fail "nothing was uncovered"
+# The leave box, by Esc, and a yes: back to the menu.
+rest_pointer "$window"
+settle "$window" "$work/resting.xwd" || fail "the pointer never rests"
+xdotool key Escape
+settle "$window" "$work/leave_box.xwd" "$work/resting.xwd" || fail "no leave box"
+xdotool key y
+await_frame "$window" "$work/menu_i.xwd"
+xdotool key e
+wait_exit "$wine_pid" 30
+[ "$exit_code" = 0 ] || fail "the Windows game ended with $exit_code"
+nivell="$(od -An -tu1 "$folder/NIVELL" | tr -s ' ' | sed 's/^ //')"
+[ "$nivell" = "13 11 9 20 0 1" ] || fail "NIVELL holds: $nivell"
+extra="$(cd "$folder" && ls -A | grep -v -x -e game-en.exe -e NORMAL.DSS -e TITOL.DSS -e BANDERA.DSS -e NIVELL || true)"
+[ -z "$extra" ] || fail "the Windows game also wrote: $extra"
+echo "played under wine from \"$(basename "$folder")\": exit code 0, NIVELL $nivell"
+
+# The session's end, at the menu: exit code 0, and NIVELL as it was.
+(cd "$folder" && exec "$wine_run" "$prefix" game-en.exe) >"$work/game.log" 2>&1 &
+wine_pid=$!
+started_pids+=($wine_pid)
+window="$(wine_window Zandovelix)" || fail "the Windows game shows no window again"
+rest_pointer "$window"
+await_frame "$window" "$work/menu_i.xwd"
+WINEPREFIX="$prefix" wineboot --end-session </dev/null >/dev/null 2>&1 || true
+wait_exit "$wine_pid" 30
+[ "$exit_code" = 0 ] || fail "the end of the session ended the game with $exit_code"
+after="$(od -An -tu1 "$folder/NIVELL" | tr -s ' ' | sed 's/^ //')"
+[ "$after" = "$nivell" ] || fail "the end of the session left NIVELL as: $after"
+echo "the end of the session: exit code 0, nothing written"
+
+# A missing picture: its message in a box, which Return closes; exit code 3.
+rm "$folder/NORMAL.DSS"
+(cd "$folder" && exec "$wine_run" "$prefix" game-en.exe) >"$work/game.log" 2>&1 &
+wine_pid=$!
+started_pids+=($wine_pid)
+box="$(wine_window Zandovelix)" || fail "no message box for a missing picture"
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key --window "$box" Return
+wait_exit "$wine_pid" 30
+[ "$exit_code" = 3 ] || fail "a missing picture ended the game with $exit_code"
+echo "a missing picture: a message box, exit code 3"
