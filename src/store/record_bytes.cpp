@@ -55,8 +55,7 @@ void PackColourScheme(const ColourEntry (&table)[16], uint8_t (&bytes)[kColourSc
 }
 
 bool UnpackColourScheme(const uint8_t (&bytes)[kColourSchemeBytes], ColourEntry (&table)[16]) {
-  constexpr uint8_t kMaxIntensity = 63;
-  if (std::any_of(bytes, bytes + kColourSchemeBytes, [](uint8_t b) { return b > kMaxIntensity; }))
+  if (std::any_of(bytes, bytes + kColourSchemeBytes, [](uint8_t b) { return b > kMostIntensity; }))
     return false;
   for (int i = 0; i < 16; ++i) table[i] = {bytes[3 * i], bytes[3 * i + 1], bytes[3 * i + 2]};
   return true;

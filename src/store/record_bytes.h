@@ -15,6 +15,7 @@ constexpr int kSettingsBytes = 6;
 constexpr int kColourSchemeBytes = 48;
 constexpr int kBestTimeEntryBytes = 51;
 constexpr int kBestTimesBytes = kLevelCount * kBestTimeEntryBytes;
+constexpr uint8_t kMostIntensity = 63;  // of a colour's red, green or blue
 
 // Whether a board can be played and, for a predefined level, is that level.
 bool SettingsFit(const BoardSettings& settings);
