@@ -121,16 +121,16 @@ std::string Records() {
          "    names: [\"NIVELL\", \"COLORS\", \"ALTES\"],\n"
          "    sizes: { NIVELL: " +
          number(kSettingsBytes) + ", COLORS: " + number(kColourSchemeBytes) +
-         ", ALTES: " + number(kBestTimesBytes) + " },\n    entryBytes: " +
-         number(kBestTimeEntryBytes) + ", noTime: " + number(kNoTime) +
-         ", nameCapacity: " + number(kNameCapacity) + ", mostIntensity: " +
-         number(kMostIntensity) + ",\n    levels: [" + levels + "],\n    letters: " +
-         Quoted(letters.c_str()) + ",\n    limits: { fewestSide: " + number(kBoardLimits.fewestSide) +
+         ", ALTES: " + number(kBestTimesBytes) +
+         " },\n    entryBytes: " + number(kBestTimeEntryBytes) + ", noTime: " + number(kNoTime) +
+         ", nameCapacity: " + number(kNameCapacity) + ", mostIntensity: " + number(kMostIntensity) +
+         ",\n    levels: [" + levels + "],\n    letters: " + Quoted(letters.c_str()) +
+         ",\n    limits: { fewestSide: " + number(kBoardLimits.fewestSide) +
          ", mostColumns: " + number(kBoardLimits.mostColumns) +
          ", mostRows: " + number(kBoardLimits.mostRows) +
-         ", fewestMines: " + number(kBoardLimits.fewestMines) +
-         ", freeCells: " + number(kBoardLimits.fewestSide * kBoardLimits.fewestSide -
-                                  MostMinesOn(kBoardLimits.fewestSide, kBoardLimits.fewestSide)) +
+         ", fewestMines: " + number(kBoardLimits.fewestMines) + ", freeCells: " +
+         number(kBoardLimits.fewestSide * kBoardLimits.fewestSide -
+                MostMinesOn(kBoardLimits.fewestSide, kBoardLimits.fewestSide)) +
          " },\n  },\n";
 }
 
@@ -172,10 +172,8 @@ std::string Protocol() {
          "  bell: { hertz: " +
          std::to_string(kBellHertz) + ", milliseconds: " + std::to_string(kBellMilliseconds) +
          ", gapMilliseconds: " + std::to_string(kBellGapMilliseconds) +
-         ", level: " + std::to_string(kBellLevel) +
-         " / 32768 },\n"
-         Records() +
-         "  words: {\n" + Words() +
+         ", level: " + std::to_string(kBellLevel) + " / 32768 },\n" Records() + "  words: {\n" +
+         Words() +
          "  },\n"
          "};\n"
          "if (typeof module === 'object') module.exports = Protocol;\n";
