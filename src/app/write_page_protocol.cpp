@@ -172,7 +172,7 @@ std::string Protocol() {
          "  bell: { hertz: " +
          std::to_string(kBellHertz) + ", milliseconds: " + std::to_string(kBellMilliseconds) +
          ", gapMilliseconds: " + std::to_string(kBellGapMilliseconds) +
-         ", level: " + std::to_string(kBellLevel) + " / 32768 },\n" Records() + "  words: {\n" +
+         ", level: " + std::to_string(kBellLevel) + " / 32768 },\n" + Records() + "  words: {\n" +
          Words() +
          "  },\n"
          "};\n"
