@@ -59,7 +59,7 @@ for (const [edition, words] of Object.entries(protocol.words)) {
       check(['{file}', '{saved}', '{size}', '{wanted}', '{level}', '{why}'].includes(place),
             `${edition}.${key} has a place the page does not fill: ${place}`);
     }
-    const longest = text.split(/\{\w+\}/).sort((a, b) => b.length - a.length)[0];
+    const longest = text.split(/\{\w+\}|[\u201c\u201d\u201e\u00ab\u00bb\u00a0]/).sort((a, b) => b.length - a.length)[0];
     if (longest.length >= 12) fragments.push([`${edition}.${key}`, longest]);
   }
 }
