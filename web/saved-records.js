@@ -15,13 +15,16 @@ var SavedRecords = (function () {
   var nameCapacity = records.nameCapacity;
   var entryBytes = records.entryBytes;
   var sizes = records.sizes;
+  var settings = records.settings;  // where each field starts
+  var entry = records.bestTime;
 
   function word(bytes, at) {
     return bytes[at] | (bytes[at + 1] << 8);
   }
 
   function settingsFit(b) {
-    var width = b[0], height = b[1], level = b[2], mines = word(b, 3), ranked = b[5];
+    var width = b[settings.width], height = b[settings.height], level = b[settings.level];
+    var mines = word(b, settings.mines), ranked = b[settings.ranked];
     if (width < limits.fewestSide || width > limits.mostColumns) return false;
     if (height < limits.fewestSide || height > limits.mostRows) return false;
     if (mines < limits.fewestMines || mines > width * height - limits.freeCells) return false;
@@ -38,7 +41,7 @@ var SavedRecords = (function () {
 
   function entryFits(b, level) {
     var at = level * entryBytes;
-    return word(b, at) <= noTime && b[at + 2] <= nameCapacity;
+    return word(b, at + entry.time) <= noTime && b[at + entry.nameLength] <= nameCapacity;
   }
 
   // The first damaged level (0 for A), or -1 when every entry fits.
@@ -73,7 +76,7 @@ var SavedRecords = (function () {
 
   // An entry's time, or one above every real time when it is damaged.
   function timeOf(b, level) {
-    return entryFits(b, level) ? word(b, level * entryBytes) : noTime + 1;
+    return entryFits(b, level) ? word(b, level * entryBytes + entry.time) : noTime + 1;
   }
 
   // The table that keeps the best of both, entry by entry: the written

@@ -124,7 +124,13 @@ std::string Records() {
          ", ALTES: " + number(kBestTimesBytes) +
          " },\n    entryBytes: " + number(kBestTimeEntryBytes) + ", noTime: " + number(kNoTime) +
          ", nameCapacity: " + number(kNameCapacity) + ", mostIntensity: " + number(kMostIntensity) +
-         ",\n    levels: [" + levels + "],\n    letters: " + Quoted(letters.c_str()) +
+         ",\n    settings: { width: " + number(kSettingsLayout.width) +
+         ", height: " + number(kSettingsLayout.height) +
+         ", level: " + number(kSettingsLayout.level) + ", mines: " + number(kSettingsLayout.mines) +
+         ", ranked: " + number(kSettingsLayout.ranked) +
+         " },\n    bestTime: { time: " + number(kBestTimeLayout.time) +
+         ", nameLength: " + number(kBestTimeLayout.nameLength) + " },\n    levels: [" + levels +
+         "],\n    letters: " + Quoted(letters.c_str()) +
          ",\n    limits: { fewestSide: " + number(kBoardLimits.fewestSide) +
          ", mostColumns: " + number(kBoardLimits.mostColumns) +
          ", mostRows: " + number(kBoardLimits.mostRows) +
