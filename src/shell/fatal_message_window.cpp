@@ -9,7 +9,6 @@
 #include "pc/services/input_waits.h"
 #include "pc/services/keyboard.h"
 #include "pc/services/mouse.h"
-#include "pc/services/timing.h"
 
 namespace {
 
@@ -62,17 +61,9 @@ void DrawButtonFocus() {
   graphics::Line(362, kButtonTop - 2, 362, kButtonTop + 34);
 }
 
-// A key (taken) or a click (its release awaited) closes the window. Some
-// compositors drop the frames a window gets before they show it, and
-// nothing else changes on this screen: after a moment the button takes the
-// focus ring, a change that sends the whole picture again.
+// A key (taken) or a click (its release awaited) closes the window; the
+// button, the only one, has the focus ring from the start.
 void WaitForDismissal() {
-  MouseShow();
-  constexpr int kTicksBeforeFocus = 9;  // about half a second
-  for (int tick = 0; tick < kTicksBeforeFocus && !KeyWaiting() && MouseButtons() == 0; ++tick) {
-    WaitTick();
-  }
-  MouseHide();
   DrawButtonFocus();
   MouseShow();
   if (WaitForKeyOrButtons().keyWaiting) {

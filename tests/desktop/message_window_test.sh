@@ -51,15 +51,28 @@ for how in windowclose windowkill server; do
 done
 
 # Wayland (where SDL's own box would need the zenity program, not installed
-# by tools/install-packages): the window shows; the compositor going away
-# ends it.
+# by tools/install-packages): the window, drawn once and never again, shows
+# whole, and its frame shows it focused (the title bar dark: the state the
+# compositor gave the window after its first picture has been taken up);
+# the compositor going away ends it. A compositor started a moment before
+# the game is where a window that held back a configure it had acknowledged
+# stayed black: started afresh each time, a few times over.
+focused_title=080706  # libdecor's title bar on the focused window
 start_xvfb 1700x1300
-start_weston 1600 1240
-wayland=(-u DISPLAY WAYLAND_DISPLAY="$WAYLAND_SOCKET_NAME")
-start_game "${wayland[@]}"
-wait_for_window "$scale" "Wayland"
-kill "$weston_pid"
-expect_code_3 "the compositor went away under the message window"
+for start in 1 2 3 4 5; do
+  start_weston 1600 1240
+  wayland=(-u DISPLAY WAYLAND_DISPLAY="$WAYLAND_SOCKET_NAME")
+  start_game "${wayland[@]}"
+  wait_for_window "$scale" "Wayland, start $start"
+  for _ in $(seq 50); do
+    read -r count _ < <(screen_colour "$focused_title")
+    [ "$count" -gt 10000 ] && break
+    sleep 0.1
+  done
+  [ "$count" -gt 10000 ] || fail "Wayland, start $start: the frame never shows focused ($count)"
+  kill "$weston_pid"
+  expect_code_3 "the compositor went away under the message window (start $start)"
+done
 
 # A key closes it (a click on OK would too: the scripted tests hold both).
 # Keys reach the compositor's window under the pointer; one that the nested

@@ -207,14 +207,14 @@ void WaylandBackend::ShowFrameRows(int first, int last) {
 // Draws into a buffer the compositor is not reading what it lacks and sends
 // the rows that changed. Waits (returns) while the frame before has not been
 // shown: its callback, or a buffer's release, calls again.
-void WaylandBackend::ShowPending() {
-  if (!configured_ || frameCallback_ || shown_.rgb.empty()) return;
-  if (!wholePending_ && damageFirst_ > damageLast_) return;
+bool WaylandBackend::ShowPending() {
+  if (!configured_ || frameCallback_ || shown_.rgb.empty()) return false;
+  if (!wholePending_ && damageFirst_ > damageLast_) return false;
   int width = 0;
   int height = 0;
   BufferSize(width, height);
   ShmBuffer* b = buffers_.Free(shm_, width, height);
-  if (!b) return;
+  if (!b) return false;
   const Surface32 target = b->Target();
   const PictureRect picture = PictureRectIn(width, height);
   const PixelLayout layout;  // XRGB8888
@@ -258,6 +258,7 @@ void WaylandBackend::ShowPending() {
   damageFirst_ = 1;
   damageLast_ = 0;
   wl_display_flush(display_);
+  return true;
 }
 
 void WaylandBackend::Configure(int width, int height, bool fullscreen) {

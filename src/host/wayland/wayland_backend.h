@@ -104,7 +104,8 @@ class WaylandBackend final : public PlayerBackend {
   // The buffer's size for the window's size and scale.
   void BufferSize(int& width, int& height) const;
   void ScaleChanged();
-  void ShowPending();  // draws and commits what waits, when a buffer may be
+  // Draws and commits what waits, when a buffer may be; whether it did.
+  bool ShowPending();
   void Configure(int width, int height, bool fullscreen);
   void PointerAt(double x, double y);
   void UpdateCursor();

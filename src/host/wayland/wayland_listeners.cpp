@@ -242,7 +242,13 @@ struct ListenerBodies {
     libdecor_frame_commit(frame, committed, configuration);
     libdecor_state_free(committed);
     w.UpdateCursor();
-    w.ShowPending();
+    // The acknowledgement, and the frame libdecor drew for the new state in
+    // its synchronised subsurfaces, take effect only with a commit of the
+    // window's surface. When no picture can go now (the frame before is
+    // not shown yet), the surface is committed with what it has: a screen
+    // that never changes again would otherwise keep them back for ever, and
+    // a compositor just started may never show such a window at all.
+    if (!w.ShowPending()) wl_surface_commit(w.surface_);
   }
 
   static void FrameClose(libdecor_frame*, void* data) {
