@@ -91,8 +91,10 @@ function setUpTouch(page) {
     if (waitForNoTouch) return;
     var t = e.changedTouches[0];
     var point = page.canvasPoint(t);
+    // The events' own times judge a hold and a double tap: a busy page runs
+    // its handlers late, but the finger came and went when they say.
     finger = { id: t.identifier, start: [t.clientX, t.clientY], point: point, button: null,
-               timer: setTimeout(hold, holdMs) };
+               since: e.timeStamp, timer: setTimeout(hold, holdMs) };
     page.push([events.move, point[0], point[1], 0]);
   }, { passive: false });
 
@@ -124,8 +126,13 @@ function setUpTouch(page) {
     if (!t) return;
     if (finger.button !== null || e.type === 'touchcancel') { forgetFinger(); return; }
     clearTimeout(finger.timer);
-    var now = performance.now();
+    var now = e.timeStamp;
     var point = finger.point;
+    if (now - finger.since >= holdMs) {  // held long, the timer held up
+      finger = null;
+      click(buttons.right, point);
+      return;
+    }
     var again = lastTap && now - lastTap.time < doubleTapMs &&
                 Math.hypot(t.clientX - lastTap.at[0], t.clientY - lastTap.at[1]) <= slopPx;
     click(again ? buttons.middle : buttons.left, point);

@@ -20,7 +20,7 @@ const browser = await puppeteer.launch({
 
 async function open(page) {
   await page.goto(`${site.url}game-en.html`);
-  await page.waitForFunction(() => window.Module && Module.page.presents > 0, { timeout: 20000 });
+  await page.waitForFunction(() => window.Module && Module.page.presents > 0, { timeout: 90000 });
   await page.evaluate(() => {
     window.pushed = [];
     const push = Module.page.push;

@@ -96,13 +96,24 @@ export async function fingers(context, page) {
     [from, kind, button], { timeout: 10000 });
   return {
     cdp, at, touch, pushedCount, pushedSince,
-    // A tap on a point of the picture, taken as a left click.
-    async tap(x, y) {
+    // A tap on a point of the picture: the finger lifted at once after it
+    // touched (both sent together, so that a busy test does not hold it),
+    // taken as a click of `button` and of no other.
+    async tap(x, y, button = 'left') {
       const p = await at(x, y);
       const from = await pushedCount();
-      await touch('touchStart', [p]);
-      await touch('touchEnd', []);
+      await Promise.all([touch('touchStart', [p]), touch('touchEnd', [])]);
       await pushedSince(from, 'release');
+      const pressed = await page.evaluate((f) => window.pushed.slice(f).filter((e) => e[0] === Protocol.events.press)
+        .map((e) => Object.keys(Protocol.buttons).find((k) => Protocol.buttons[k] === e[1])), from);
+      if (pressed.join() !== button) throw new Error(`a tap at ${x},${y} pressed ${pressed.join() || 'nothing'}, not ${button}`);
+    },
+    // Two taps on a point in quick succession, taken as the middle button.
+    async doubleTap(x, y) {
+      const p = await at(x, y);
+      const from = await pushedCount();
+      await Promise.all([touch('touchStart', [p]), touch('touchEnd', []), touch('touchStart', [p]), touch('touchEnd', [])]);
+      await pushedSince(from, 'release', 'middle');
     },
     // A touch held until the page presses the right button; `whileHeld` runs then.
     async hold(x, y, whileHeld) {

@@ -86,7 +86,8 @@ export async function openEdition(context, url, edition) {
   const page = context.pages()[0] || (await context.newPage());
   page.on('pageerror', (e) => fail(`${edition}: page error ${e.message}`));
   await page.goto(`${url}game-${edition}.html`);
-  await page.waitForFunction(() => Module.page.presents > 0, null, { timeout: 20000 });
+  // Compiling the module takes long on a busy machine.
+  await page.waitForFunction(() => Module.page.presents > 0, null, { timeout: 90000 });
   return page;
 }
 

@@ -106,8 +106,7 @@ async function playOnce(page, f, seen) {
           const around = neighbours(c, r).map(([cc, rr]) => b[rr][cc]);
           if (around.filter((s) => s === 'flag').length !== n || !around.includes('covered')) continue;
           if (neighbours(c, r).some(([cc, rr]) => b[rr][cc] === 'flag' && !known.has(`${cc},${rr}`))) continue;
-          await f.tap(...cellCentre(c, r));
-          await f.tap(...cellCentre(c, r));
+          await f.doubleTap(...cellCentre(c, r));
           b = await boardChange(page, b, f);
           seen.chord = neighbours(c, r).every(([cc, rr]) => b[rr][cc] !== 'covered');
           check(seen.chord, `the double tap on (${c}, ${r}) left covered neighbours`);
@@ -194,7 +193,7 @@ await withSiteAndBrowser(async (browser, site) => {
     b = await boardChange(page, fresh, f);
     await f.hold(...onBar);
     await waitForScreen(page, 'en_leave_box.rgba', 'leave box', 15000, [80, 150, 560, 330]);
-    await f.tap(320, 240);
+    await f.tap(200, 240);  // away from the tap that ends a title: not a double tap
     await toMenu(page, f);
     // The colour editor: entered by a tap on its line, left by a hold.
     await f.tap(200, menuLine.colours);

@@ -35,18 +35,41 @@ settle() {
   return 1
 }
 
-# Waits up to 30 s for the window to show exactly frame $2.
+# Waits up to a minute for the window to show exactly frame $2.
 await_frame() {
-  local want="$2" count="" _
-  for _ in $(seq 150); do
-    dump "$window" "$work/now.xwd" || { sleep 0.2; continue; }
-    count="$(differing "$work/now.xwd" "$want")"
-    [ "$count" = 0 ] && return 0
+  local want="$2" count="" deadline=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    if dump "$window" "$work/now.xwd"; then
+      count="$(differing "$work/now.xwd" "$want")"
+      [ "$count" = 0 ] && return 0
+    fi
     sleep 0.2
   done
-  python3 "$frames" png "$work/now.xwd" "$windows_build/wine_last_frame.png"
+  [ -s "$work/now.xwd" ] && python3 "$frames" png "$work/now.xwd" "$windows_build/wine_last_frame.png"
   python3 "$frames" png "$want" "$windows_build/wine_wanted_frame.png"
-  fail "$(basename "$want" .xwd): $count pixels differ (wine_last_frame.png, wine_wanted_frame.png)"
+  kill -0 "$wine_pid" 2>/dev/null || fail "$(basename "$want" .xwd): the game ended: $(tail -n 5 "$work/game.log")"
+  fail "$(basename "$want" .xwd): ${count:-all} pixels differ (wine_last_frame.png, wine_wanted_frame.png)"
+}
+
+# Presses key $1 in the window and waits until it shows frame $2. A key that
+# a loaded machine lost to the focus (the frame still the one before it, $3)
+# is pressed again, up to three times.
+key_to_frame() {
+  local _ deadline
+  for _ in 1 2 3; do
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key "$1"
+    deadline=$((SECONDS + 20))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+      if dump "$window" "$work/now.xwd"; then
+        [ "$(differing "$work/now.xwd" "$2")" = 0 ] && return 0
+        [ "$(differing "$work/now.xwd" "$3")" = 0 ] || break
+      fi
+      sleep 0.2
+    done
+    [ "$SECONDS" -lt "$deadline" ] && break  # the key was taken: the frame moves on
+  done
+  await_frame "$window" "$2"
 }
 
 # The pointer rests at one place in the window whenever a frame is compared:
@@ -92,12 +115,9 @@ window="$(wine_window Zandovelix)" || fail "the Windows game shows no window"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 rest_pointer "$window"
 await_frame "$window" "$work/menu.xwd"
-xdotool key s
-await_frame "$window" "$work/levels.xwd"
-xdotool key i
-await_frame "$window" "$work/menu_i.xwd"
-xdotool key p
-await_frame "$window" "$work/board.xwd"
+key_to_frame s "$work/levels.xwd" "$work/menu.xwd"
+key_to_frame i "$work/menu_i.xwd" "$work/levels.xwd"
+key_to_frame p "$work/board.xwd" "$work/menu_i.xwd"
 echo "menu, level screen and board: 0 pixels differ from the Linux program"
 
 # A flag, then a reveal: each changes the picture once the pointer rests.
