@@ -125,7 +125,9 @@ try {
   const covered = [];
   board.forEach((row, r) => row.forEach((s, c) => { if (s === 'covered') covered.push([c, r]); }));
   const [fc, fr] = covered[0];
-  for (let tries = 0; tries < 3 && board[fr][fc] !== 'flag'; ++tries) {
+  // A flag toggles: the hold is made again only while the cell still shows
+  // covered, never over a flag that the pointer's picture merely hides.
+  for (let tries = 0; tries < 3 && board[fr][fc] === 'covered'; ++tries) {
     const from = await second.evaluate(() => window.pushed.length);
     const finger = await second.touchscreen.touchStart(...(await centre(fc, fr)));
     await second.waitForFunction((f) => window.pushed.slice(f).some((e) => e[0] === Protocol.events.press &&
@@ -133,7 +135,11 @@ try {
       .catch(() => {});
     await finger.end();
     await park(second);
-    for (let reads = 0; reads < 20 && board[fr][fc] !== 'flag'; ++reads) board = await steadyBoard(second);
+    for (let reads = 0; reads < 20 && board[fr][fc] !== 'flag'; ++reads) {
+      board = await steadyBoard(second);
+      // The game's pointer still over the cell: a move the page did not take.
+      if (board[fr][fc] === '?') await park(second);
+    }
   }
   check(board[fr][fc] === 'flag', `a hold on (${fc}, ${fr}) shows ${board[fr][fc]}, not a flag`);
 
