@@ -47,7 +47,10 @@ await_frame() {
   done
   [ -s "$work/now.xwd" ] && python3 "$frames" png "$work/now.xwd" "$windows_build/wine_last_frame.png"
   python3 "$frames" png "$want" "$windows_build/wine_wanted_frame.png"
-  kill -0 "$wine_pid" 2>/dev/null || fail "$(basename "$want" .xwd): the game ended: $(tail -n 5 "$work/game.log")"
+  if ! kill -0 "$wine_pid" 2>/dev/null; then
+    wait_exit "$wine_pid" 1
+    fail "$(basename "$want" .xwd): the game ended with $exit_code: $(tail -n 5 "$work/game.log")"
+  fi
   fail "$(basename "$want" .xwd): ${count:-all} pixels differ (wine_last_frame.png, wine_wanted_frame.png)"
 }
 
@@ -145,7 +148,10 @@ extra="$(cd "$folder" && ls -A | grep -v -x -e game-en.exe -e NORMAL.DSS -e TITO
 [ -z "$extra" ] || fail "the Windows game also wrote: $extra"
 echo "played under wine from \"$(basename "$folder")\": exit code 0, NIVELL $nivell"
 
-# The session's end, at the menu: exit code 0, and NIVELL as it was.
+# The session's end, at the menu: exit code 0, and NIVELL as it was. Wine's
+# server of the game before is let end first: a program started while it
+# shuts down may end at once.
+WINEPREFIX="$prefix" timeout 60 wineserver --wait 2>/dev/null || true
 (cd "$folder" && exec "$wine_run" "$prefix" game-en.exe) >"$work/game.log" 2>&1 &
 wine_pid=$!
 started_pids+=($wine_pid)
@@ -161,6 +167,7 @@ echo "the end of the session: exit code 0, nothing written"
 
 # A missing picture: its message in a box, which Return closes; exit code 3.
 rm "$folder/NORMAL.DSS"
+WINEPREFIX="$prefix" timeout 60 wineserver --wait 2>/dev/null || true
 (cd "$folder" && exec "$wine_run" "$prefix" game-en.exe) >"$work/game.log" 2>&1 &
 wine_pid=$!
 started_pids+=($wine_pid)
