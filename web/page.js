@@ -214,7 +214,7 @@ var Module = (function () {
   document.getElementById('again').addEventListener('click', function () { location.reload(); });
 
   // ---- saved files: /saved, kept in IndexedDB by storage.js
-  var storage = SavedStorage(page, StorageWords[edition] || StorageWords.en);
+  var storage = SavedStorage(page, words);
   page.storage = storage;
 
   function loadPictures(FS) {

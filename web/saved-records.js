@@ -7,49 +7,56 @@
 'use strict';
 
 var SavedRecords = (function () {
-  var levels = [  // width, height, mines of levels A to J
-    [39, 27, 210], [35, 25, 180], [32, 23, 145], [29, 21, 125], [26, 19, 100],
-    [23, 17, 80], [19, 15, 60], [16, 13, 35], [13, 11, 20], [10, 10, 10],
-  ];
-  var noTime = 9999;
-  var nameCapacity = 48;
-  var entryBytes = 51;
-  var sizes = { NIVELL: 6, COLORS: 48, ALTES: 10 * entryBytes };
+  // Sizes, levels and limits, as the game's sources set them (protocol.js).
+  var records = (typeof Protocol === 'object' ? Protocol : require('./protocol.js')).records;
+  var levels = records.levels;  // width, height, mines of each level, A first
+  var limits = records.limits;
+  var noTime = records.noTime;
+  var nameCapacity = records.nameCapacity;
+  var entryBytes = records.entryBytes;
+  var sizes = records.sizes;
+  var settings = records.settings;  // where each field starts
+  var entry = records.bestTime;
 
   function word(bytes, at) {
     return bytes[at] | (bytes[at + 1] << 8);
   }
 
   function settingsFit(b) {
-    var width = b[0], height = b[1], level = b[2], mines = word(b, 3), ranked = b[5];
-    if (width < 10 || width > 39 || height < 10 || height > 27) return false;
-    if (mines < 10 || mines > width * height - 2 || level > 10) return false;
+    var width = b[settings.width], height = b[settings.height], level = b[settings.level];
+    var mines = word(b, settings.mines), ranked = b[settings.ranked];
+    if (width < limits.fewestSide || width > limits.mostColumns) return false;
+    if (height < limits.fewestSide || height > limits.mostRows) return false;
+    if (mines < limits.fewestMines || mines > width * height - limits.freeCells) return false;
+    if (level > levels.length) return false;
     if (level === 0) return ranked === 0;
     var row = levels[level - 1];
     return ranked === 1 && width === row[0] && height === row[1] && mines === row[2];
   }
 
   function intensitiesFit(b) {
-    for (var i = 0; i < sizes.COLORS; ++i) if (b[i] > 63) return false;
+    for (var i = 0; i < sizes.COLORS; ++i) if (b[i] > records.mostIntensity) return false;
     return true;
   }
 
   function entryFits(b, level) {
     var at = level * entryBytes;
-    return word(b, at) <= noTime && b[at + 2] <= nameCapacity;
+    return word(b, at + entry.time) <= noTime && b[at + entry.nameLength] <= nameCapacity;
   }
 
   // The first damaged level (0 for A), or -1 when every entry fits.
   function damagedLevel(b) {
-    for (var k = 0; k < 10; ++k) if (!entryFits(b, k)) return k;
+    for (var k = 0; k < levels.length; ++k) if (!entryFits(b, k)) return k;
     return -1;
   }
 
   // The saved file a file's name stands for: the name itself in any case, or
   // as a browser names a second download of it ("ALTES (1)", "ALTES(2)",
   // "ALTES-3"), with or without an extension it may have added (".bin").
+  var namePattern = new RegExp('^\\s*(' + records.names.join('|') +
+                               ')\\s*(?:\\(\\d+\\)|[-_ ]\\d+)?\\s*(?:\\.(?:bin|dat))?\\s*$', 'i');
   function savedNameOf(fileName) {
-    var m = /^\s*(NIVELL|COLORS|ALTES)\s*(?:\(\d+\)|[-_ ]\d+)?\s*(?:\.(?:bin|dat))?\s*$/i.exec(String(fileName));
+    var m = namePattern.exec(String(fileName));
     return m ? m[1].toUpperCase() : null;
   }
 
@@ -69,7 +76,7 @@ var SavedRecords = (function () {
 
   // An entry's time, or one above every real time when it is damaged.
   function timeOf(b, level) {
-    return entryFits(b, level) ? word(b, level * entryBytes) : noTime + 1;
+    return entryFits(b, level) ? word(b, level * entryBytes + entry.time) : noTime + 1;
   }
 
   // The table that keeps the best of both, entry by entry: the written
@@ -83,7 +90,7 @@ var SavedRecords = (function () {
     if (written.length < size) return storedWhole ? stored : written;
     if (!storedWhole) return written;
     var merged = new Uint8Array(written);
-    for (var k = 0; k < 10; ++k) {
+    for (var k = 0; k < levels.length; ++k) {
       if (timeOf(written, k) < timeOf(stored, k)) continue;
       merged.set(stored.subarray(k * entryBytes, (k + 1) * entryBytes), k * entryBytes);
     }
@@ -91,7 +98,8 @@ var SavedRecords = (function () {
   }
 
   return {
-    names: ['NIVELL', 'COLORS', 'ALTES'],
+    names: records.names,
+    letters: records.letters,
     sizes: sizes,
     savedNameOf: savedNameOf,
     problemOf: problemOf,

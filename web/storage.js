@@ -19,6 +19,8 @@
 // - An upload is taken only when its name is a saved file's and its bytes are
 //   a usable record of that kind; every file uploaded gets a line saying what
 //   became of it.
+// The words are the edition's catalogue texts (protocol.js); their {file},
+// {saved}, {size}, {wanted}, {level} and {why} are filled in here.
 'use strict';
 
 var SavedStorage = function (page, words) {
@@ -42,6 +44,13 @@ var SavedStorage = function (page, words) {
   page.syncs = 0;           // transactions that kept the tab's files
   page.storageErrors = 0;
   page.keeps = true;        // false when nothing can be kept
+
+  // A text of the page's words with its places filled in.
+  function line(text, values) {
+    return text.replace(/\{(\w+)\}/g, function (place, key) {
+      return key in values ? String(values[key]) : place;
+    });
+  }
 
   function pathOf(name) {
     return folder + '/' + name;
@@ -187,7 +196,7 @@ var SavedStorage = function (page, words) {
   function refused(taking, error) {
     taking.forEach(function (name) { unkept.add(name); });
     page.storageErrors++;
-    say([words.notKept(reasonOf(error))]);
+    say([line(words.notKept, { why: reasonOf(error) })]);
   }
 
   function keep() {
@@ -279,18 +288,21 @@ var SavedStorage = function (page, words) {
   // saved file's name and bytes. A file of the wrong size is never read.
   function judge(file) {
     var name = SavedRecords.savedNameOf(file.name);
-    if (!name) return Promise.resolve({ line: words.notSaved(file.name) });
-    if (noStorage) return Promise.resolve({ line: words.noPlace(file.name) });
+    var about = function (text, values) {
+      return line(text, Object.assign({ file: file.name, saved: name }, values));
+    };
+    if (!name) return Promise.resolve({ line: about(words.notSaved) });
+    if (noStorage) return Promise.resolve({ line: about(words.noPlace) });
     var wanted = SavedRecords.sizes[name];
-    if (file.size !== wanted) return Promise.resolve({ line: words.size(file.name, name, file.size, wanted) });
+    if (file.size !== wanted) return Promise.resolve({ line: about(words.size, { size: file.size, wanted: wanted }) });
     return file.arrayBuffer().then(function (buffer) {
       var bytes = new Uint8Array(buffer);
       var problem = SavedRecords.problemOf(name, bytes.length, bytes);
-      if (problem && problem.size) return { line: words.size(file.name, name, bytes.length, wanted) };
-      if (problem) return { line: words.values[name](file.name, problem.level) };
-      return { line: words.taken[name](file.name), name: name, bytes: bytes };
+      if (problem && problem.size) return { line: about(words.size, { size: bytes.length, wanted: wanted }) };
+      if (problem) return { line: about(words['values' + name], { level: SavedRecords.letters.charAt(problem.level) }) };
+      return { line: about(words['taken' + name]), name: name, bytes: bytes };
     }, function () {
-      return { line: words.unreadable(file.name) };
+      return { line: about(words.unreadable) };
     });
   }
 
@@ -329,7 +341,7 @@ var SavedStorage = function (page, words) {
         Object.keys(files).forEach(function (name) { place(name, files[name]); });
       }, function (e) {
         page.storageErrors++;
-        say([words.notKept(reasonOf(e))]);
+        say([line(words.notKept, { why: reasonOf(e) })]);
       });
     }, function () {
       noStorage = true;

@@ -24,32 +24,56 @@ cp "$windows_build/game-en.exe" "$work/"
 now_ms() { date +%s%3N; }
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
 
+# The newest visible window of the game, or nothing.
+game_window() { xdotool search --onlyvisible --name '^Zandovelix$' 2>/dev/null | head -n1 || true; }
+
+# Ends a measured run: the game first, then what started it, by force when
+# it does not go within ten seconds.
+end_run() {
+  local game="$1" pid="$2" _
+  kill -TERM "$game" "$pid" 2>/dev/null || true
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$game" "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
 # measure PATTERN COMMAND...: prints the milliseconds to the first picture
-# and the resident memory at the menu, for one run. The game's process is the
+# and the resident memory at the menu, for one run ("- -" when the game
+# showed no picture or no menu within a minute). The game's process is the
 # command's own, or under wine the newest whose command line matches PATTERN.
 measure() {
-  local pattern="$1" start window="" _ pid game
+  local pattern="$1" start window="" first="" deadline pid game
   shift
   start="$(now_ms)"
   (cd "$work" && exec "$@") >/dev/null 2>&1 &
   pid=$!
-  for _ in $(seq 2000); do
-    window="$(xdotool search --onlyvisible --name '^Zandovelix$' 2>/dev/null | head -n1 || true)"
+  deadline=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    window="$(game_window)"
     if [ -n "$window" ] && xwd -id "$window" -silent >"$work/f.xwd" 2>/dev/null &&
       [ "$(python3 "$frames" share 000000 "$work/f.xwd")" -lt 100 ]; then
+      first=$(($(now_ms) - start))
       break
     fi
     sleep 0.005
   done
-  local first=$(($(now_ms) - start))
-  sleep 8  # the title ends: the menu waits
+  # The title ends by itself: memory is read once the menu waits.
+  local menu=""
+  while [ -n "$first" ] && [ "$SECONDS" -lt "$deadline" ]; do
+    window="$(game_window)"
+    if [ -n "$window" ] && xwd -id "$window" -silent >"$work/f.xwd" 2>/dev/null &&
+      [ "$(python3 "$frames" share 0000aa "$work/f.xwd")" -ge 50 ]; then
+      menu=yes
+      break
+    fi
+    sleep 0.2
+  done
   game="$pid"
   [ -z "$pattern" ] || game="$(pgrep -n -f "$pattern" || echo "$pid")"
   local rss
   rss="$(rss_kb "$game")"
-  kill -TERM "$game" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  echo "$first $rss"
+  end_run "$game" "$pid"
+  if [ -n "$first" ] && [ -n "$menu" ]; then echo "$first $rss"; else echo "- -"; fi
 }
 
 report() {
@@ -57,10 +81,11 @@ report() {
   shift 2
   local results=() i
   for i in $(seq "$runs"); do results+=("$(measure "$pattern" "$@")"); done
-  printf '%s\n' "${results[@]}" | sort -n | awk -v name="$name" '
+  printf '%s\n' "${results[@]}" | { grep -v '^- ' || true; } | sort -n | awk -v name="$name" -v runs="$runs" '
     { first[NR] = $1; rss += $2 }
-    END { printf "%s: start to first picture median %d ms (fastest %d), resident %.1f MB\n",
-          name, first[int((NR + 1) / 2)], first[1], rss / NR / 1024 }'
+    END { if (NR == 0) { printf "%s: no picture in %d runs\n", name, runs; exit }
+          printf "%s: start to first picture median %d ms (fastest %d), resident %.1f MB (%d of %d runs)\n",
+          name, first[int((NR + 1) / 2)], first[1], rss / NR / 1024, NR, runs }'
 }
 
 report "Linux game-en" "" "$linux_build/game-en"

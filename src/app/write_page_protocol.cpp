@@ -1,6 +1,8 @@
 // Writes protocol.js, the page's half of what web_protocol.h and the
 // editions' catalogues say: event kinds, buttons, key numbers and modifier
-// bits, the bell, and the page's own words in each edition. Run at build time:
+// bits, the bell, the saved records' sizes and limits, and the page's own
+// words in each edition (with {file}-style places the page fills in). Run at
+// build time:
 //   write_page_protocol OUTPUT
 #include <cstdio>
 #include <string>
@@ -13,6 +15,9 @@
 #include "lang/texts_es.h"
 #include "lang/texts_fr.h"
 #include "pc/bell.h"
+#include "records/game_settings.h"
+#include "records/record_table.h"
+#include "store/record_bytes.h"
 
 namespace {
 
@@ -52,6 +57,19 @@ const PageWord kPageWords[] = {
     {"bar", MSG_PAGE_BAR},
     {"keyboard", MSG_PAGE_KEYBOARD},
     {"touchHelp", MSG_PAGE_TOUCH_HELP},
+    {"close", MSG_PAGE_CLOSE},
+    {"noStorage", MSG_PAGE_NO_STORAGE},
+    {"notKept", MSG_PAGE_NOT_KEPT},
+    {"takenNIVELL", MSG_PAGE_TAKEN_SETTINGS},
+    {"takenCOLORS", MSG_PAGE_TAKEN_COLOURS},
+    {"takenALTES", MSG_PAGE_TAKEN_BEST_TIMES},
+    {"notSaved", MSG_PAGE_NOT_A_SAVED_FILE},
+    {"size", MSG_PAGE_WRONG_SIZE},
+    {"valuesNIVELL", MSG_PAGE_UNPLAYABLE_SETTINGS},
+    {"valuesCOLORS", MSG_PAGE_BRIGHT_COLOURS},
+    {"valuesALTES", MSG_PAGE_DAMAGED_BEST_TIME},
+    {"noPlace", MSG_PAGE_NO_PLACE},
+    {"unreadable", MSG_PAGE_UNREADABLE},
 };
 
 // A JavaScript string of UTF-8 text.
@@ -85,6 +103,41 @@ std::string KeyNames() {
     }
   }
   return out;
+}
+
+// The saved records as the store lays them out, and the level table that
+// bounds every board.
+std::string Records() {
+  const auto number = [](int n) { return std::to_string(n); };
+  std::string levels;
+  std::string letters;
+  for (int level = 1; level <= kLevelCount; ++level) {
+    const LevelRow& row = LevelTable[level - 1];
+    levels += (level > 1 ? ", [" : "[") + number(row.width) + ", " + number(row.height) + ", " +
+              number(row.mines) + "]";
+    letters += LevelLetter(level);
+  }
+  return "  records: {\n"
+         "    names: [\"NIVELL\", \"COLORS\", \"ALTES\"],\n"
+         "    sizes: { NIVELL: " +
+         number(kSettingsBytes) + ", COLORS: " + number(kColourSchemeBytes) +
+         ", ALTES: " + number(kBestTimesBytes) +
+         " },\n    entryBytes: " + number(kBestTimeEntryBytes) + ", noTime: " + number(kNoTime) +
+         ", nameCapacity: " + number(kNameCapacity) + ", mostIntensity: " + number(kMostIntensity) +
+         ",\n    settings: { width: " + number(kSettingsLayout.width) +
+         ", height: " + number(kSettingsLayout.height) +
+         ", level: " + number(kSettingsLayout.level) + ", mines: " + number(kSettingsLayout.mines) +
+         ", ranked: " + number(kSettingsLayout.ranked) +
+         " },\n    bestTime: { time: " + number(kBestTimeLayout.time) +
+         ", nameLength: " + number(kBestTimeLayout.nameLength) + " },\n    levels: [" + levels +
+         "],\n    letters: " + Quoted(letters.c_str()) +
+         ",\n    limits: { fewestSide: " + number(kBoardLimits.fewestSide) +
+         ", mostColumns: " + number(kBoardLimits.mostColumns) +
+         ", mostRows: " + number(kBoardLimits.mostRows) +
+         ", fewestMines: " + number(kBoardLimits.fewestMines) + ", freeCells: " +
+         number(kBoardLimits.fewestSide * kBoardLimits.fewestSide -
+                MostMinesOn(kBoardLimits.fewestSide, kBoardLimits.fewestSide)) +
+         " },\n  },\n";
 }
 
 std::string Words() {
@@ -125,12 +178,11 @@ std::string Protocol() {
          "  bell: { hertz: " +
          std::to_string(kBellHertz) + ", milliseconds: " + std::to_string(kBellMilliseconds) +
          ", gapMilliseconds: " + std::to_string(kBellGapMilliseconds) +
-         ", level: " + std::to_string(kBellLevel) +
-         " / 32768 },\n"
-         "  words: {\n" +
+         ", level: " + std::to_string(kBellLevel) + " / 32768 },\n" + Records() + "  words: {\n" +
          Words() +
          "  },\n"
-         "};\n";
+         "};\n"
+         "if (typeof module === 'object') module.exports = Protocol;\n";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // One edition's catalogue: every message id with its text as written in
 // UTF-8, converted to code page 437 bytes while compiling. A catalogue that
 // misses an id, lists one twice, holds a character outside code page 437 or a
-// text longer than 255 characters does not compile.
+// text longer than 255 characters does not compile. The page's texts
+// (IsPageMessage) are shown by the browser alone, in any character: they are
+// checked for UTF-8 and length but kept out of the code page 437 form.
 #pragma once
 
 #include <cstddef>
@@ -39,13 +41,13 @@ struct Cp437Catalogue {
   }
 };
 
-// Room for every text: a UTF-8 text never has fewer bytes than its code page
-// 437 form.
+// Room for every text the game shows: a UTF-8 text never has fewer bytes than
+// its code page 437 form.
 template <size_t kEntries>
 constexpr size_t CatalogueCapacity(const CatalogueEntry (&entries)[kEntries]) {
   size_t bytes = 0;
   for (const CatalogueEntry& entry : entries) {
-    if (entry.utf8 == kAbsent) continue;
+    if (entry.utf8 == kAbsent || IsPageMessage(entry.id)) continue;
     for (const char* c = entry.utf8; *c != '\0'; ++c) ++bytes;
     ++bytes;
   }
@@ -65,17 +67,21 @@ consteval Cp437Catalogue<kCapacity> ConvertCatalogue(const CatalogueEntry (&entr
     listed[entry.id] = true;
     out.start[entry.id] = Cp437Catalogue<kCapacity>::kNoText;
     if (entry.utf8 == kAbsent) continue;
-    out.start[entry.id] = static_cast<uint16_t>(used);
+    const bool page = IsPageMessage(entry.id);
+    const size_t begin = used;
     size_t length = 0;
     for (size_t pos = 0; entry.utf8[pos] != '\0';) {
       const int32_t codePoint = platform::DecodeUtf8(entry.utf8, pos);
       if (codePoint < 0) throw "malformed UTF-8 in a text";
+      ++length;
+      if (page) continue;
       const int byte = Cp437ByteOf(static_cast<char32_t>(codePoint));
       if (byte < 0) throw "character outside code page 437 in a text";
       out.bytes[used++] = static_cast<char>(byte);
-      ++length;
     }
     if (length > kMaxTextLength) throw "text longer than 255 characters";
+    if (page) continue;
+    out.start[entry.id] = static_cast<uint16_t>(begin);
     out.bytes[used++] = '\0';
   }
   for (bool wasListed : listed) {

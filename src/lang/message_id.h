@@ -84,6 +84,7 @@ enum MessageId : uint8_t {
   MSG_USAGE_HELP,
   MSG_USAGE_VERSION,
   // The browser page's own words (the page shows them; the game never does).
+  // They stay last: IsPageMessage tells them by their place.
   MSG_PAGE_ENDED,
   MSG_PAGE_AGAIN,
   MSG_PAGE_FULL_SCREEN,
@@ -94,8 +95,27 @@ enum MessageId : uint8_t {
   MSG_PAGE_BAR,
   MSG_PAGE_KEYBOARD,
   MSG_PAGE_TOUCH_HELP,
+  MSG_PAGE_CLOSE,
+  MSG_PAGE_NO_STORAGE,
+  MSG_PAGE_NOT_KEPT,
+  MSG_PAGE_TAKEN_SETTINGS,
+  MSG_PAGE_TAKEN_COLOURS,
+  MSG_PAGE_TAKEN_BEST_TIMES,
+  MSG_PAGE_NOT_A_SAVED_FILE,
+  MSG_PAGE_WRONG_SIZE,
+  MSG_PAGE_UNPLAYABLE_SETTINGS,
+  MSG_PAGE_BRIGHT_COLOURS,
+  MSG_PAGE_DAMAGED_BEST_TIME,
+  MSG_PAGE_NO_PLACE,
+  MSG_PAGE_UNREADABLE,
   kMessageCount
 };
+
+// A text of the page's, written in UTF-8 as the browser shows it and never
+// drawn by the game: no code page 437 form of it goes into a program.
+constexpr bool IsPageMessage(MessageId id) {
+  return id >= MSG_PAGE_ENDED && id < kMessageCount;
+}
 
 // The text of a message in the built edition, as code page 437 bytes, or
 // nullptr when the edition has no such text (it then draws, prints and

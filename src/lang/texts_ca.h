@@ -100,6 +100,21 @@ inline constexpr CatalogueEntry kCatalanTexts[] = {
     {MSG_PAGE_BAR, "Controls de la pàgina"},
     {MSG_PAGE_KEYBOARD, "Teclat"},
     {MSG_PAGE_TOUCH_HELP, "Toc: botó esquerre. Mantenir: botó dret (bandera; no, tornar). Doble toc en un número: els dos botons. Dos dits: ampliar i moure. Teclat: escriure un nom o un número."},
+    // The page's lines about the saved files; the page fills in {file} (an
+    // uploaded file's name), {saved}, {size}, {wanted}, {level} and {why}.
+    {MSG_PAGE_CLOSE, "Tanca"},
+    {MSG_PAGE_NO_STORAGE, "Els millors temps i els ajustos no es desaran: aquest navegador no desa dades d’aquesta pàgina."},
+    {MSG_PAGE_NOT_KEPT, "No s’han pogut desar els fitxers ({why}): els millors temps i els ajustos d’aquesta visita es perdran en tancar la pàgina."},
+    {MSG_PAGE_TAKEN_SETTINGS, "«{file}» s’ha pres com a NIVELL, els ajustos del tauler."},
+    {MSG_PAGE_TAKEN_COLOURS, "«{file}» s’ha pres com a COLORS, l’esquema de colors."},
+    {MSG_PAGE_TAKEN_BEST_TIMES, "«{file}» s’ha pres com a ALTES, els millors temps; de cada nivell queda el temps més ràpid."},
+    {MSG_PAGE_NOT_A_SAVED_FILE, "«{file}» no s’ha pres: només es poden pujar NIVELL, COLORS i ALTES."},
+    {MSG_PAGE_WRONG_SIZE, "«{file}» no s’ha pres: té {size} bytes, i {saved} en té exactament {wanted}."},
+    {MSG_PAGE_UNPLAYABLE_SETTINGS, "«{file}» no s’ha pres: no conté cap tauler que el joc pugui jugar."},
+    {MSG_PAGE_BRIGHT_COLOURS, "«{file}» no s’ha pres: les seves intensitats de color passen de 63."},
+    {MSG_PAGE_DAMAGED_BEST_TIME, "«{file}» no s’ha pres: la seva entrada del nivell {level} està malmesa."},
+    {MSG_PAGE_NO_PLACE, "«{file}» no s’ha pres: aquest navegador no desa dades d’aquesta pàgina."},
+    {MSG_PAGE_UNREADABLE, "«{file}» no s’ha pogut llegir."},
 };
 // clang-format on
 

@@ -100,6 +100,21 @@ inline constexpr CatalogueEntry kGermanTexts[] = {
     {MSG_PAGE_BAR, "Seitensteuerung"},
     {MSG_PAGE_KEYBOARD, "Tastatur"},
     {MSG_PAGE_TOUCH_HELP, "Tippen: linke Taste. Halten: rechte Taste (Fahne; nein, zurück). Doppelt auf eine Zahl tippen: beide Tasten. Zwei Finger: zoomen und verschieben. Tastatur: Namen oder Zahl eingeben."},
+    // The page's lines about the saved files; the page fills in {file} (an
+    // uploaded file's name), {saved}, {size}, {wanted}, {level} and {why}.
+    {MSG_PAGE_CLOSE, "Schließen"},
+    {MSG_PAGE_NO_STORAGE, "Bestzeiten und Einstellungen werden nicht gespeichert: Dieser Browser speichert keine Daten für diese Seite."},
+    {MSG_PAGE_NOT_KEPT, "Die Dateien konnten nicht gespeichert werden ({why}): Bestzeiten und Einstellungen dieses Besuchs gehen beim Schließen der Seite verloren."},
+    {MSG_PAGE_TAKEN_SETTINGS, "„{file}“ wurde als NIVELL übernommen, die Einstellungen des Spielfelds."},
+    {MSG_PAGE_TAKEN_COLOURS, "„{file}“ wurde als COLORS übernommen, das Farbschema."},
+    {MSG_PAGE_TAKEN_BEST_TIMES, "„{file}“ wurde als ALTES übernommen, die Bestzeiten; für jedes Niveau bleibt die schnellere Zeit."},
+    {MSG_PAGE_NOT_A_SAVED_FILE, "„{file}“ wurde nicht übernommen: Nur NIVELL, COLORS und ALTES können hochgeladen werden."},
+    {MSG_PAGE_WRONG_SIZE, "„{file}“ wurde nicht übernommen: Die Datei hat {size} Bytes, {saved} hat genau {wanted}."},
+    {MSG_PAGE_UNPLAYABLE_SETTINGS, "„{file}“ wurde nicht übernommen: Sie enthält kein Spielfeld, das sich spielen lässt."},
+    {MSG_PAGE_BRIGHT_COLOURS, "„{file}“ wurde nicht übernommen: Ihre Farbwerte gehen über 63 hinaus."},
+    {MSG_PAGE_DAMAGED_BEST_TIME, "„{file}“ wurde nicht übernommen: Ihr Eintrag für Niveau {level} ist beschädigt."},
+    {MSG_PAGE_NO_PLACE, "„{file}“ wurde nicht übernommen: Dieser Browser speichert keine Daten für diese Seite."},
+    {MSG_PAGE_UNREADABLE, "„{file}“ konnte nicht gelesen werden."},
 };
 // clang-format on
 

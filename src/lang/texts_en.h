@@ -100,6 +100,21 @@ inline constexpr CatalogueEntry kEnglishTexts[] = {
     {MSG_PAGE_BAR, "Page controls"},
     {MSG_PAGE_KEYBOARD, "Keyboard"},
     {MSG_PAGE_TOUCH_HELP, "Tap: left button. Hold: right button (a flag; no, back). Double tap on a number: both buttons. Two fingers: zoom and move. Keyboard: type a name or a number."},
+    // The page's lines about the saved files; the page fills in {file} (an
+    // uploaded file's name), {saved}, {size}, {wanted}, {level} and {why}.
+    {MSG_PAGE_CLOSE, "Close"},
+    {MSG_PAGE_NO_STORAGE, "Best times and settings will not be kept: this browser keeps no data for this page."},
+    {MSG_PAGE_NOT_KEPT, "The saved files could not be kept ({why}): best times and settings of this visit will be lost when the page closes."},
+    {MSG_PAGE_TAKEN_SETTINGS, "“{file}” was taken as NIVELL, the board settings."},
+    {MSG_PAGE_TAKEN_COLOURS, "“{file}” was taken as COLORS, the colour scheme."},
+    {MSG_PAGE_TAKEN_BEST_TIMES, "“{file}” was taken as ALTES, the best times; the faster time of each level stays."},
+    {MSG_PAGE_NOT_A_SAVED_FILE, "“{file}” was not taken: only NIVELL, COLORS and ALTES can be uploaded."},
+    {MSG_PAGE_WRONG_SIZE, "“{file}” was not taken: it holds {size} bytes, and {saved} holds exactly {wanted}."},
+    {MSG_PAGE_UNPLAYABLE_SETTINGS, "“{file}” was not taken: it holds no board the game can play."},
+    {MSG_PAGE_BRIGHT_COLOURS, "“{file}” was not taken: its colour intensities go beyond 63."},
+    {MSG_PAGE_DAMAGED_BEST_TIME, "“{file}” was not taken: its entry for level {level} is damaged."},
+    {MSG_PAGE_NO_PLACE, "“{file}” was not taken: this browser keeps no data for this page."},
+    {MSG_PAGE_UNREADABLE, "“{file}” could not be read."},
 };
 // clang-format on
 

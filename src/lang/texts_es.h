@@ -100,6 +100,21 @@ inline constexpr CatalogueEntry kSpanishTexts[] = {
     {MSG_PAGE_BAR, "Controles de la página"},
     {MSG_PAGE_KEYBOARD, "Teclado"},
     {MSG_PAGE_TOUCH_HELP, "Toque: botón izquierdo. Mantener: botón derecho (bandera; no, volver). Doble toque en un número: los dos botones. Dos dedos: ampliar y mover. Teclado: escribir un nombre o un número."},
+    // The page's lines about the saved files; the page fills in {file} (an
+    // uploaded file's name), {saved}, {size}, {wanted}, {level} and {why}.
+    {MSG_PAGE_CLOSE, "Cerrar"},
+    {MSG_PAGE_NO_STORAGE, "Los mejores tiempos y los ajustes no se guardarán: este navegador no guarda datos de esta página."},
+    {MSG_PAGE_NOT_KEPT, "No se han podido guardar los archivos ({why}): los mejores tiempos y los ajustes de esta visita se perderán al cerrar la página."},
+    {MSG_PAGE_TAKEN_SETTINGS, "«{file}» se ha tomado como NIVELL, los ajustes del tablero."},
+    {MSG_PAGE_TAKEN_COLOURS, "«{file}» se ha tomado como COLORS, el esquema de colores."},
+    {MSG_PAGE_TAKEN_BEST_TIMES, "«{file}» se ha tomado como ALTES, los mejores tiempos; de cada nivel queda el tiempo más rápido."},
+    {MSG_PAGE_NOT_A_SAVED_FILE, "«{file}» no se ha tomado: solo se pueden subir NIVELL, COLORS y ALTES."},
+    {MSG_PAGE_WRONG_SIZE, "«{file}» no se ha tomado: tiene {size} bytes, y {saved} tiene exactamente {wanted}."},
+    {MSG_PAGE_UNPLAYABLE_SETTINGS, "«{file}» no se ha tomado: no contiene ningún tablero que el juego pueda jugar."},
+    {MSG_PAGE_BRIGHT_COLOURS, "«{file}» no se ha tomado: sus intensidades de color pasan de 63."},
+    {MSG_PAGE_DAMAGED_BEST_TIME, "«{file}» no se ha tomado: su entrada del nivel {level} está dañada."},
+    {MSG_PAGE_NO_PLACE, "«{file}» no se ha tomado: este navegador no guarda datos de esta página."},
+    {MSG_PAGE_UNREADABLE, "«{file}» no se ha podido leer."},
 };
 // clang-format on
 

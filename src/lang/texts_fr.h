@@ -100,6 +100,21 @@ inline constexpr CatalogueEntry kFrenchTexts[] = {
     {MSG_PAGE_BAR, "Commandes de la page"},
     {MSG_PAGE_KEYBOARD, "Clavier"},
     {MSG_PAGE_TOUCH_HELP, "Toucher : bouton gauche. Appui long : bouton droit (drapeau ; non, retour). Double toucher sur un chiffre : les deux boutons. Deux doigts : zoomer et déplacer. Clavier : taper un nom ou un nombre."},
+    // The page's lines about the saved files; the page fills in {file} (an
+    // uploaded file's name), {saved}, {size}, {wanted}, {level} and {why}.
+    {MSG_PAGE_CLOSE, "Fermer"},
+    {MSG_PAGE_NO_STORAGE, "Les meilleurs temps et les réglages ne seront pas gardés : ce navigateur ne garde aucune donnée pour cette page."},
+    {MSG_PAGE_NOT_KEPT, "Les fichiers n’ont pas pu être gardés ({why}) : les meilleurs temps et les réglages de cette visite seront perdus à la fermeture de la page."},
+    {MSG_PAGE_TAKEN_SETTINGS, "« {file} » a été pris comme NIVELL, les réglages du plateau."},
+    {MSG_PAGE_TAKEN_COLOURS, "« {file} » a été pris comme COLORS, le jeu de couleurs."},
+    {MSG_PAGE_TAKEN_BEST_TIMES, "« {file} » a été pris comme ALTES, les meilleurs temps ; pour chaque niveau, le temps le plus rapide reste."},
+    {MSG_PAGE_NOT_A_SAVED_FILE, "« {file} » n’a pas été pris : seuls NIVELL, COLORS et ALTES peuvent être chargés."},
+    {MSG_PAGE_WRONG_SIZE, "« {file} » n’a pas été pris : il fait {size} octets, et {saved} en fait exactement {wanted}."},
+    {MSG_PAGE_UNPLAYABLE_SETTINGS, "« {file} » n’a pas été pris : il ne contient aucun plateau jouable."},
+    {MSG_PAGE_BRIGHT_COLOURS, "« {file} » n’a pas été pris : ses intensités de couleur dépassent 63."},
+    {MSG_PAGE_DAMAGED_BEST_TIME, "« {file} » n’a pas été pris : son entrée du niveau {level} est abîmée."},
+    {MSG_PAGE_NO_PLACE, "« {file} » n’a pas été pris : ce navigateur ne garde aucune donnée pour cette page."},
+    {MSG_PAGE_UNREADABLE, "« {file} » n’a pas pu être lu."},
 };
 // clang-format on
 

@@ -13,7 +13,10 @@ namespace platform {
 namespace {
 
 constexpr uint64_t kNanosPerSecond = 1000000000ull;
-constexpr uint64_t kFirstIdleWait = 1000000ull;  // 1 ms
+// A refresh: input wakes a wait at once and a due present sets its own
+// deadline, so a shorter first wait would only run the caller's loop again
+// with nothing new (in the browser each of those wake-ups is a task).
+constexpr uint64_t kFirstIdleWait = kNanosPerSecond / 60;
 // Input wakes a wait at once and the clock's second is never waited past, so
 // a long wait only saves wake-ups while nothing happens.
 constexpr uint64_t kLongestIdleWait = 250000000ull;

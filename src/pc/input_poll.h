@@ -20,12 +20,11 @@
 //   wait for a refresh begun by a present that no input caused;
 //   PresentNow() presents at once.
 // - A Poll() that finds nothing new does not spin: it blocks on the backend's
-//   input until an event or a deadline (growing from 1 ms to a quarter of a
-//   second while nothing happens). While the time of day is being read (a
-//   clock on screen) no wait runs past its next change of second. On a
-//   graphics screen, once the waits have grown to a quarter of a second, the
-//   next ones last until that change of second while the time is read, and
-//   for input alone while nobody reads it.
+//   input until an event or a deadline (growing from one refresh of the
+//   640x480 mode to a quarter of a second while nothing happens). While the time of day is being
+//   read (a clock on screen) no wait runs past its next change of second. On a graphics screen,
+//   once the waits have grown to a quarter of a second, the next ones last until that change of
+//   second while the time is read, and for input alone while nobody reads it.
 #pragma once
 
 #include <cstdint>

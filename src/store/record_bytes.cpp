@@ -32,15 +32,18 @@ bool SettingsFit(const BoardSettings& s) {
 }
 
 void PackSettings(const BoardSettings& s, uint8_t (&bytes)[kSettingsBytes]) {
-  bytes[0] = s.width;
-  bytes[1] = s.height;
-  bytes[2] = s.level;
-  WriteWord(s.mines, bytes + 3);
-  bytes[5] = s.ranked;
+  const SettingsLayout& at = kSettingsLayout;
+  bytes[at.width] = s.width;
+  bytes[at.height] = s.height;
+  bytes[at.level] = s.level;
+  WriteWord(s.mines, bytes + at.mines);
+  bytes[at.ranked] = s.ranked;
 }
 
 bool UnpackSettings(const uint8_t (&bytes)[kSettingsBytes], BoardSettings& settings) {
-  const BoardSettings read{bytes[0], bytes[1], bytes[2], ReadWord(bytes + 3), bytes[5]};
+  const SettingsLayout& at = kSettingsLayout;
+  const BoardSettings read{bytes[at.width], bytes[at.height], bytes[at.level],
+                           ReadWord(bytes + at.mines), bytes[at.ranked]};
   if (!SettingsFit(read)) return false;
   settings = read;
   return true;
@@ -55,8 +58,7 @@ void PackColourScheme(const ColourEntry (&table)[16], uint8_t (&bytes)[kColourSc
 }
 
 bool UnpackColourScheme(const uint8_t (&bytes)[kColourSchemeBytes], ColourEntry (&table)[16]) {
-  constexpr uint8_t kMaxIntensity = 63;
-  if (std::any_of(bytes, bytes + kColourSchemeBytes, [](uint8_t b) { return b > kMaxIntensity; }))
+  if (std::any_of(bytes, bytes + kColourSchemeBytes, [](uint8_t b) { return b > kMostIntensity; }))
     return false;
   for (int i = 0; i < 16; ++i) table[i] = {bytes[3 * i], bytes[3 * i + 1], bytes[3 * i + 2]};
   return true;
@@ -69,9 +71,9 @@ void PackBestTimes(const RecordTable& table, uint8_t (&bytes)[kBestTimesBytes]) 
     uint8_t* out = bytes + k * kBestTimeEntryBytes;
     // The length can never take the copy past the name field.
     const uint8_t length = std::min<uint8_t>(entry.name[0], kNameCapacity);
-    WriteWord(entry.time, out);
-    out[2] = length;
-    std::memcpy(out + 3, entry.name + 1, length);
+    WriteWord(entry.time, out + kBestTimeLayout.time);
+    out[kBestTimeLayout.nameLength] = length;
+    std::memcpy(out + kBestTimeLayout.name, entry.name + 1, length);
   }
 }
 
@@ -79,8 +81,8 @@ bool UnpackBestTimes(const uint8_t (&bytes)[kBestTimesBytes], RecordTable& table
   bool allFit = true;
   for (int k = 0; k < kLevelCount; ++k) {
     const uint8_t* in = bytes + k * kBestTimeEntryBytes;
-    const uint16_t time = ReadWord(in);
-    const uint8_t length = in[2];
+    const uint16_t time = ReadWord(in + kBestTimeLayout.time);
+    const uint8_t length = in[kBestTimeLayout.nameLength];
     if (time > kNoTime || length > kNameCapacity) {
       allFit = false;
       continue;
@@ -88,7 +90,7 @@ bool UnpackBestTimes(const uint8_t (&bytes)[kBestTimesBytes], RecordTable& table
     BestTime& entry = table.entries[k];
     entry.time = time;
     entry.name[0] = length;
-    std::memcpy(entry.name + 1, in + 3, length);
+    std::memcpy(entry.name + 1, in + kBestTimeLayout.name, length);
   }
   return allFit;
 }

@@ -15,6 +15,18 @@ constexpr int kSettingsBytes = 6;
 constexpr int kColourSchemeBytes = 48;
 constexpr int kBestTimeEntryBytes = 51;
 constexpr int kBestTimesBytes = kLevelCount * kBestTimeEntryBytes;
+constexpr uint8_t kMostIntensity = 63;  // of a colour's red, green or blue
+
+// Where each field starts: in the settings record, and in one best-times
+// entry (the entries follow each other, level A first).
+struct SettingsLayout {
+  int width, height, level, mines, ranked;  // mines: a word
+};
+inline constexpr SettingsLayout kSettingsLayout = {0, 1, 2, 3, 5};
+struct BestTimeLayout {
+  int time, nameLength, name;  // time: a word; name: up to kNameCapacity bytes
+};
+inline constexpr BestTimeLayout kBestTimeLayout = {0, 2, 3};
 
 // Whether a board can be played and, for a predefined level, is that level.
 bool SettingsFit(const BoardSettings& settings);

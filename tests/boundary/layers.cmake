@@ -31,8 +31,8 @@ cmake_minimum_required(VERSION 3.25)
 # "web_factory" and "wayland_factory" are the headers of host/sdl, of
 # host/web and of host/wayland that an entry point may include (for the page,
 # also what it shares with the page's script, which a build tool writes out
-# with the editions' words).
-set(allowed_app shell lang pc pc_services host_os sdl_factory web_factory wayland_factory)
+# with the editions' words and the saved records' layouts from store and records).
+set(allowed_app shell store records lang pc pc_services host_os sdl_factory web_factory wayland_factory)
 set(allowed_shell game screen store lang pc_services pc bgi records)
 set(allowed_game screen lang pc_services pc bgi records)
 set(allowed_screen pc_services pc bgi records)

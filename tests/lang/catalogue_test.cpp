@@ -69,6 +69,13 @@ TEST(Catalogue, EveryTextIsTheCodePageFormOfItsSourceAndFitsIn255Bytes) {
         EXPECT_EQ(source, nullptr);
         continue;
       }
+      if (IsPageMessage(id)) {
+        // The browser's words: UTF-8 as written, none of it in the game.
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(stored, nullptr);
+        EXPECT_GT(std::strlen(source), 0u);
+        continue;
+      }
       ASSERT_NE(stored, nullptr);
       ASSERT_NE(source, nullptr);
       EXPECT_GT(std::strlen(stored), 0u);

@@ -137,7 +137,7 @@ struct WaitRecorder : platform::ScriptedBackend {
 
 // While nothing happens the waits double up to a quarter of a second and
 // never run past a change of second; anything arriving, even an event that
-// brings no input yet, brings them back to 1 ms.
+// brings no input yet, brings them back to one refresh.
 TEST(Timing, IdleWaitsGrowToAQuarterSecondAndShrinkWhenAnythingArrives) {
   for (bool inWait : {false, true}) {
     WaitRecorder r;
@@ -154,7 +154,7 @@ TEST(Timing, IdleWaitsGrowToAQuarterSecondAndShrinkWhenAnythingArrives) {
     (inWait ? r.arriveInNextWait : r.arriveAtNextPoll) = true;
     const size_t firstAfter = r.waits.size() + (inWait ? 1 : 0);
     while (r.waits.size() <= firstAfter) platform::Poll();
-    EXPECT_DOUBLE_EQ(r.waits[firstAfter].lengthMs, 1.0)
+    EXPECT_NEAR(r.waits[firstAfter].lengthMs, 1000.0 / 60, 0.001)
         << (inWait ? "woken from a wait" : "seen by a poll");
     platform::SetBackend(nullptr);
   }

@@ -87,7 +87,7 @@ try {
     }
   }
   // The bytes a player of one edition fetches.
-  const shared = ['page.js', 'page.css', 'saved-records.js', 'storage-words.js', 'storage.js', 'offline.js',
+  const shared = ['page.js', 'page.css', 'saved-records.js', 'storage.js', 'offline.js',
                   'NORMAL.DSS', 'TITOL.DSS', 'BANDERA.DSS'];
   for (const edition of ['en', 'es', 'de', 'fr', 'ca']) {
     const own = [`game-${edition}.html`, `game-${edition}.js`, `game-${edition}.wasm`];

@@ -2,13 +2,16 @@
 // browser: its verdicts on records near the edges agree with the game's
 // (record_cases.json, made by the game's own unpacking), the names a browser
 // gives a second download are understood, and two best-times tables merge
-// so that no faster time is lost.
+// so that no faster time is lost. The sizes, limits and words come from the
+// game's sources through protocol.js, and no page script holds a copy.
 import { createRequire } from 'node:module';
-import { readFile } from 'node:fs/promises';
+import { readFile, readdir } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
 
 const [siteDir, referenceDir] = process.argv.slice(2);
-const records = createRequire(import.meta.url)(resolve(siteDir, 'saved-records.js'));
+const required = createRequire(import.meta.url);
+const records = required(resolve(siteDir, 'saved-records.js'));
+const protocol = required(resolve(siteDir, 'protocol.js'));
 let failed = 0;
 function check(condition, text) {
   if (!condition) {
@@ -29,6 +32,47 @@ for (const c of cases) {
     const other = new Uint8Array(size);
     other.set(bytes.subarray(0, size));
     check(records.problemOf(c.kind, size, other)?.size === true, `${c.kind} of ${size} bytes is not refused for its size`);
+  }
+}
+
+// The game's own records have the sizes protocol.js gives.
+for (const kind of protocol.records.names) {
+  const usable = cases.filter((c) => c.kind === kind && c.usable);
+  check(usable.length > 0 && usable.every((c) => c.bytes.length === protocol.records.sizes[kind]),
+        `${kind}: the game's records are not of ${protocol.records.sizes[kind]} bytes`);
+}
+
+// No page script writes the records' figures or the page's words by hand:
+// what protocol.js holds appears in none of them (comments aside).
+const scripts = (await readdir(siteDir)).filter((f) => f.endsWith('.js') && f !== 'protocol.js' &&
+                                                        !/^game-/.test(f) && f !== 'service-worker.js');
+check(scripts.includes('storage.js') && scripts.includes('saved-records.js'), `page scripts: ${scripts}`);
+const r = protocol.records;
+const figures = [...Object.values(r.sizes), r.entryBytes, r.noTime, r.nameCapacity, r.mostIntensity,
+                 r.limits.mostColumns, r.limits.mostRows, r.levels.length, r.levels[0][2]];
+const fragments = [];
+for (const [edition, words] of Object.entries(protocol.words)) {
+  check(JSON.stringify(Object.keys(words)) === JSON.stringify(Object.keys(protocol.words.en)),
+        `${edition} has other page words than English`);
+  for (const [key, text] of Object.entries(words)) {
+    for (const place of text.match(/\{\w+\}/g) || []) {
+      check(['{file}', '{saved}', '{size}', '{wanted}', '{level}', '{why}'].includes(place),
+            `${edition}.${key} has a place the page does not fill: ${place}`);
+    }
+    const longest = text.split(/\{\w+\}|[\u201c\u201d\u201e\u00ab\u00bb\u00a0]/).sort((a, b) => b.length - a.length)[0];
+    if (longest.length >= 12) fragments.push([`${edition}.${key}`, longest]);
+  }
+}
+check(fragments.length > 50, `only ${fragments.length} page words to look for`);
+for (const script of scripts) {
+  const code = (await readFile(join(siteDir, script), 'utf8')).replace(/\/\*[\s\S]*?\*\/|\/\/.*$/gm, '');
+  // The scripts that read records hold none of their figures.
+  for (const figure of ['storage.js', 'saved-records.js'].includes(script) ? new Set(figures) : []) {
+    check(!new RegExp(`(^|[^\\w.])${figure}(?![\\w.])`).test(code), `${script} writes ${figure} by hand`);
+  }
+  check(!code.includes(r.letters) && !code.includes('fromCharCode(65'), `${script} writes the level letters by hand`);
+  for (const [word, fragment] of fragments) {
+    check(!code.includes(fragment), `${script} writes the page word ${word} by hand`);
   }
 }
 
