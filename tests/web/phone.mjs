@@ -3,8 +3,8 @@
 // input, and the canvas read back as a 640 x 480 picture to compare with the
 // scripted frames (the phone's picture is scaled, so a frame matches when
 // nearly every pixel is near the reference's).
-import { readFile } from 'node:fs/promises';
-import { join } from 'node:path';
+import { readFile, writeFile } from 'node:fs/promises';
+import { dirname, join } from 'node:path';
 import { referenceDir } from './site.mjs';
 
 export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true,
@@ -61,6 +61,20 @@ export async function likeness(page, file, within = [0, 0, 639, 479]) {
   return near / all;
 }
 
+// The canvas as a 640 x 480 PNG in the build folder, for a failure to show.
+async function saveCanvas(page, name) {
+  const url = await page.evaluate(() => {
+    const small = document.createElement('canvas');
+    small.width = 640;
+    small.height = 480;
+    small.getContext('2d').drawImage(document.getElementById('screen'), 0, 0, 640, 480);
+    return small.toDataURL('image/png');
+  });
+  const path = join(dirname(referenceDir), name);
+  await writeFile(path, Buffer.from(url.slice(url.indexOf(',') + 1), 'base64'));
+  return path;
+}
+
 // Waits until the canvas shows the frame.
 export async function waitForScreen(page, file, label, timeoutMs = 15000, within = undefined) {
   const start = Date.now();
@@ -70,7 +84,10 @@ export async function waitForScreen(page, file, label, timeoutMs = 15000, within
     if (last >= 0.96) return;
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 50))));
   }
-  throw new Error(`${label}: the canvas never showed ${file} (${(100 * last).toFixed(1)}% alike)`);
+  const saved = await saveCanvas(page, file.replace(/\.rgba$/, '_seen.png'));
+  const sent = await page.evaluate(() => (window.pushed ? lastPushed(40) : 'no fingers on the page'));
+  throw new Error(`${label}: the canvas never showed ${file} (${(100 * last).toFixed(1)}% alike); ` +
+                  `it showed ${saved}; the last events the page sent the game:\n${sent}`);
 }
 
 // Fingers: every event the page pushes to the game is kept in window.pushed.
@@ -78,8 +95,17 @@ export async function fingers(context, page) {
   const cdp = await context.newCDPSession(page);
   await page.evaluate(() => {
     window.pushed = [];
+    window.pushedAt = [];
     const push = Module.page.push;
-    Module.page.push = (e) => { window.pushed.push(e); push(e); };
+    Module.page.push = (e) => { window.pushed.push(e); window.pushedAt.push(performance.now()); push(e); };
+    // The last `n` events pushed, one a line, with their times, for a failure.
+    window.lastPushed = (n) => window.pushed.slice(-n).map((e, i) => {
+      const at = window.pushedAt[window.pushed.length - Math.min(n, window.pushed.length) + i];
+      const kind = Object.keys(Protocol.events).find((k) => Protocol.events[k] === e[0]);
+      const button = kind === 'press' || kind === 'release'
+        ? ' ' + Object.keys(Protocol.buttons).find((k) => Protocol.buttons[k] === e[1]) : '';
+      return `${at.toFixed(0)} ms ${kind}${button} ${JSON.stringify(e)}`;
+    }).join('\n');
   });
   // CSS pixels of a point of the 640 x 480 picture.
   const at = async (x, y) => page.evaluate(([px, py]) => {

@@ -52,6 +52,16 @@ async function boardChange(page, before, f) {
   throw new Error('the board did not change after a move');
 }
 
+// Waits until a box over the board has gone and the board differs from
+// `before`, with no input.
+async function boxGone(page, before) {
+  for (let tries = 0; tries < 200; ++tries) {
+    const now = await steadyBoard(page);
+    if (!ended(now) && JSON.stringify(now) !== JSON.stringify(before)) return now;
+  }
+  throw new Error('the box over the board never gave way to a new game');
+}
+
 async function toMenu(page, f) {
   await f.tap(320, 240);  // ends the title at once
   await waitForScreen(page, 'en_menu.rgba', 'menu');
@@ -181,16 +191,19 @@ await withSiteAndBrowser(async (browser, site) => {
     await f.hold(320, 240);
     await f.tap(100, 470);  // the pointer off the board
     check(JSON.stringify(await steadyBoard(page)) === JSON.stringify(b), 'a hold in the leave box did not give the game back');
-    // A tap on the bar and a tap in the box: a new game.
+    // A tap on the bar and a tap in the box: a new game. The tap is in the
+    // box beside the board, so that the pointer leaves the new board free to
+    // read without a tap away, which would be the new game's first move and
+    // leave no square free of mines for the next.
     await f.tap(...onBar);
     await waitForScreen(page, 'en_leave_box.rgba', 'leave box', 15000, [80, 150, 560, 330]);
-    await f.tap(320, 240);
-    await page.waitForFunction(() => true);
-    const fresh = await boardChange(page, b, f);
+    await f.tap(150, 240);
+    const fresh = await boxGone(page, b);
     check(fresh.flat().every((s) => s === 'covered'), 'a tap in the leave box opened from a tap on the bar started no new game');
     // A hold on the bar and a tap in the box: back to the menu.
     await f.tap(...cellCentre(5, 5));
     b = await boardChange(page, fresh, f);
+    check(!ended(b), 'the first tap of the game started from the leave box ended it');
     await f.hold(...onBar);
     await waitForScreen(page, 'en_leave_box.rgba', 'leave box', 15000, [80, 150, 560, 330]);
     await f.tap(200, 240);  // away from the tap that ends a title: not a double tap
