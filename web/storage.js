@@ -40,10 +40,20 @@ var SavedStorage = function (page, words) {
   var noStorage = false;     // the browser keeps nothing for the page
   var unkept = new Set();    // names the game wrote that storage does not hold yet
   var writes = Promise.resolve();  // one transaction of this tab's at a time
-  var channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('saved files') : null;
+  var channel = openChannel();
   page.syncs = 0;           // transactions that kept the tab's files
   page.storageErrors = 0;
   page.keeps = true;        // false when nothing can be kept
+
+  // A browser that keeps nothing for the page (Firefox with cookies blocked)
+  // refuses the channel too: there is nothing shared to tell other tabs of.
+  function openChannel() {
+    try {
+      return typeof BroadcastChannel === 'function' ? new BroadcastChannel('saved files') : null;
+    } catch (e) {
+      return null;
+    }
+  }
 
   // A text of the page's words with its places filled in.
   function line(text, values) {

@@ -7,7 +7,7 @@
 # ones, and before them the game's own start: from exec to its first
 # picture buffer attached for the compositor (first_attach_ms, seen in
 # the client's protocol log), its threads on the menu, and the graphics
-# libraries it maps (none_gl when there are none).
+# libraries it maps (none when there are none) and whether SDL is loaded.
 #
 #   bench/game/measure_wayland.sh [BUILD_DIR] [RUNS] [EDITION]
 set -euo pipefail
@@ -48,7 +48,7 @@ chmod +x "$scratch/game"
 # The start: from exec to the first picture buffer the game attaches, seen
 # in its protocol log (looked for every millisecond or so).
 start_figures() {
-  local dir="$scratch/start$1" pid launched first="" threads gl
+  local dir="$scratch/start$1" pid launched first="" threads gl sdl
   mkdir -p "$dir"
   cp "$build"/NORMAL.DSS "$build"/TITOL.DSS "$build"/BANDERA.DSS "$dir"/
   : >"$dir/protocol.log"
@@ -67,6 +67,9 @@ start_figures() {
   threads=$(ls "/proc/$pid/task" | wc -l)
   gl=$(grep -E 'lib(GL|EGL|GLES|GLX|vulkan)|/dri/|LLVM|swrast' "/proc/$pid/maps" | awk '{print $6}' |
     sort -u | xargs -r -n1 basename | paste -sd, || true)
+  # SDL, kept for the bell's sound, is loaded at the first bell only.
+  sdl=no
+  grep -q libSDL2 "/proc/$pid/maps" && sdl=yes
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   if [[ -n $first ]]; then
@@ -74,7 +77,7 @@ start_figures() {
   else
     printf 'first_attach_ms - '
   fi
-  echo "threads_menu $threads gl_libraries ${gl:-none}"
+  echo "threads_menu $threads gl_libraries ${gl:-none} sdl_on_menu $sdl"
 }
 
 for run in $(seq 1 "$runs"); do

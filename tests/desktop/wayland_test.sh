@@ -69,15 +69,27 @@ capture_menu() {
   fail "the menu did not stay still"
 }
 # No OpenGL, EGL or Vulkan library, and no graphics driver, is mapped into
-# the process. (libgbm and libdrm are: SDL2, kept for the bell, links them,
-# but nothing opens a device through them.)
+# the process; nor SDL (kept for the bell alone, loaded at the first one) and
+# the libgbm and libdrm it links.
 check_no_graphics_driver() {
   local drivers
-  drivers="$(grep -E 'lib(GL|EGL|GLES|GLX|OpenGL|vulkan)|/dri/|LLVM|lavapipe|swrast|mesa' \
+  drivers="$(grep -E 'lib(GL|EGL|GLES|GLX|OpenGL|vulkan|gbm|drm|SDL2)|/dri/|LLVM|lavapipe|swrast|mesa' \
     "/proc/$1/maps" | awk '{print $6}' | sort -u || true)"
   [ -z "$drivers" ] || fail "graphics libraries loaded: $drivers"
   grep -q libwayland-client "/proc/$1/maps" || fail "the game does not use Wayland"
 }
+picture_region() { screen_region "$left" "$top" $((640 * scale)) $((480 * scale)); }
+picture_differs_from() { [ "$(picture_region)" != "$1" ]; }
+# Types KEY and waits until the picture changes and comes to rest.
+press_on_wayland() {
+  local before now
+  before="$(picture_region)"
+  xdotool key "$1"
+  wait_for 15 "the key $1 changed nothing on the screen" picture_differs_from "$before"
+  now="$(picture_region)"
+  while sleep 0.3 && [ "$(picture_region)" != "$now" ]; do now="$(picture_region)"; done
+}
+sdl_mapped() { grep -q libSDL2 "/proc/$1/maps"; }
 
 # The menu shows at 2x; no graphics driver is loaded.
 start_on_wayland
@@ -132,6 +144,14 @@ wait_exit "$game_pid" 10
   "$build/game-en") >"$work/game.log" 2>&1 &
 game_pid=$!
 wait_for_menu
+# The bell (Backspace in the custom board's empty first number) loads SDL for
+# its sound, and the game goes on.
+check_no_graphics_driver "$game_pid"
+press_on_wayland s
+press_on_wayland p
+xdotool key BackSpace
+wait_for 15 "the bell did not load SDL" sdl_mapped "$game_pid"
+press_on_wayland 9
 if xdotool search --onlyvisible --name "^Zandovelix\$" >/dev/null 2>&1; then
   fail "with DISPLAY and WAYLAND_DISPLAY set: an X window"
 fi

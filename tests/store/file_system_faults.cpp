@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +12,7 @@
 namespace {
 
 bool g_refuseNameless = false;
+bool g_refuseFolderLocks = false;
 int g_heldPipe = -1;
 int g_releasePipe = -1;
 
@@ -39,6 +42,10 @@ namespace file_system_faults {
 
 void RefuseNamelessFiles(bool refuse) {
   g_refuseNameless = refuse;
+}
+
+void RefuseFolderLocks(bool refuse) {
+  g_refuseFolderLocks = refuse;
 }
 
 void HoldNextFsync(int heldPipe, int releasePipe) {
@@ -76,4 +83,17 @@ extern "C" int fsync(int fd) {
     }
   }
   return real(fd);
+}
+
+// NFS turns flock into a lock of the whole file, which needs the file open
+// for writing: a folder, open for reading, cannot be locked there.
+extern "C" int flock(int fd, int operation) {
+  using FlockFunction = int (*)(int, int);
+  static FlockFunction real = Real<FlockFunction>("flock");
+  struct stat seen;
+  if (g_refuseFolderLocks && fstat(fd, &seen) == 0 && S_ISDIR(seen.st_mode)) {
+    errno = EBADF;
+    return -1;
+  }
+  return real(fd, operation);
 }

@@ -128,11 +128,24 @@ bool Ended(pid_t pid, int& status) {
 // Another game: a child process that stores one record and ends with 0 when
 // the table its box shows is the one in the file. With holdPipes, its write
 // stops before its new file is made to last, until released.
-pid_t OtherGame(const Win& win, bool namelessFiles, const int* holdPipes = nullptr,
+struct FileSystem {
+  bool namelessFiles;
+  bool folderLocks;
+  const char* name;
+};
+constexpr FileSystem kNoNamelessFiles{false, true, "no nameless files"};
+constexpr FileSystem kFileSystems[] = {
+    {true, true, "a local disk"},
+    kNoNamelessFiles,
+    {false, false, "no nameless files, no lock on a folder (NFS)"},
+};
+
+pid_t OtherGame(const Win& win, const FileSystem& files, const int* holdPipes = nullptr,
                 int releasePipe = -1) {
   const pid_t child = fork();
   if (child != 0) return child;
-  file_system_faults::RefuseNamelessFiles(!namelessFiles);
+  file_system_faults::RefuseNamelessFiles(!files.namelessFiles);
+  file_system_faults::RefuseFolderLocks(!files.folderLocks);
   if (holdPipes != nullptr) file_system_faults::HoldNextFsync(holdPipes[1], releasePipe);
   RecordTable shown;
   if (!StoreRecord(win.level, win.time, win.name, &shown)) _exit(2);
@@ -152,18 +165,19 @@ std::set<std::string> NamesHere() {
 
 // One game is stopped in the middle of its write; the other, storing
 // meanwhile, waits for it and then merges into what it wrote. Also where
-// the file system holds no nameless file and each new file has a name.
+// the file system holds no nameless file and each new file has a name, and
+// where a folder cannot be locked and its lock file is locked instead.
 TEST_F(TwoGames, AGameInTheMiddleOfAWriteHoldsTheOtherBack) {
-  for (const bool namelessFiles : {true, false}) {
-    SCOPED_TRACE(namelessFiles ? "nameless new files" : "no nameless files");
+  for (const FileSystem& files : kFileSystems) {
+    SCOPED_TRACE(files.name);
     std::filesystem::remove("ALTES");
     ASSERT_TRUE(StoreRecord(1, 500, "Old"));
     int held[2], release[2];
     ASSERT_EQ(pipe(held), 0);
     ASSERT_EQ(pipe(release), 0);
-    const pid_t alice = OtherGame({10, 40, "Alice"}, namelessFiles, held, release[0]);
+    const pid_t alice = OtherGame({10, 40, "Alice"}, files, held, release[0]);
     ASSERT_TRUE(ByteWithin(held[0], 30000)) << "Alice's write never began";
-    const pid_t bruno = OtherGame({9, 30, "Bruno"}, namelessFiles);
+    const pid_t bruno = OtherGame({9, 30, "Bruno"}, files);
     int brunoStatus = 0;
     bool brunoEnded = false;
     ASSERT_TRUE(WaitUntil([&] {
@@ -184,7 +198,9 @@ TEST_F(TwoGames, AGameInTheMiddleOfAWriteHoldsTheOtherBack) {
     EXPECT_EQ(StoredHolder(9), std::make_pair(30, std::string("Bruno")));
     EXPECT_EQ(StoredHolder(1), std::make_pair(500, std::string("Old")));
     EXPECT_EQ(std::filesystem::file_size("ALTES"), 510u);
-    EXPECT_EQ(NamesHere(), std::set<std::string>{"ALTES"});
+    std::set<std::string> left{"ALTES"};
+    if (!files.folderLocks) left.insert(".lock");
+    EXPECT_EQ(NamesHere(), left);
   }
 }
 
@@ -196,7 +212,7 @@ TEST_F(TwoGames, ANewFileLeftByAKilledGameGoesWithTheNextWrite) {
   int held[2], release[2];
   ASSERT_EQ(pipe(held), 0);
   ASSERT_EQ(pipe(release), 0);
-  const pid_t alice = OtherGame({10, 40, "Alice"}, false, held, release[0]);
+  const pid_t alice = OtherGame({10, 40, "Alice"}, kNoNamelessFiles, held, release[0]);
   ASSERT_TRUE(ByteWithin(held[0], 30000)) << "Alice's write never began";
   kill(alice, SIGKILL);
   int status = 0;

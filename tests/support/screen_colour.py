@@ -5,21 +5,16 @@ whole dump or within the box LEFT TOP RIGHT BOTTOM (inclusive):
     xwd -root | screen_colour.py 0000aa      ->  count left top right bottom
     xwd -root | screen_colour.py ffffff 10 20 30 40
 """
-import struct
 import sys
+
+from xwd_dump import read_dump
 
 
 def main():
     want = bytes.fromhex(sys.argv[1])
-    data = sys.stdin.buffer.read()
-    header_size, version, _fmt, depth, width, height = struct.unpack(">6I", data[:24])
-    byte_order, = struct.unpack(">I", data[28:32])
-    bits_per_pixel, = struct.unpack(">I", data[44:48])
-    bytes_per_line, = struct.unpack(">I", data[48:52])
-    ncolors, = struct.unpack(">I", data[76:80])
-    if version != 7 or depth != 24 or bits_per_pixel != 32:
-        sys.exit(f"unsupported dump: version {version}, depth {depth}, {bits_per_pixel} bpp")
-    pixels = data[header_size + ncolors * 12:]
+    dump = read_dump(sys.stdin.buffer.read())
+    width, height, byte_order = dump.width, dump.height, dump.byte_order
+    bytes_per_line, pixels = dump.bytes_per_line, dump.pixels
     # 32-bit pixels xxRRGGBB in the dump's byte order; the top byte (alpha
     # in a compositor's window) does not count.
     key = want[::-1] if byte_order == 0 else want

@@ -6,28 +6,24 @@
     frames.py share RRGGBB A.xwd   ->  the percentage of pixels of that colour
     frames.py png A.xwd A.png      ->  the dump as a PNG picture, to look at
 """
+import os
 import struct
 import sys
 import zlib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from xwd_dump import read_dump  # noqa: E402
+
 
 def pixels(path):
-    data = open(path, "rb").read()
-    header_size, version, _fmt, depth, width, height = struct.unpack(">6I", data[:24])
-    byte_order, = struct.unpack(">I", data[28:32])
-    bits_per_pixel, = struct.unpack(">I", data[44:48])
-    bytes_per_line, = struct.unpack(">I", data[48:52])
-    ncolors, = struct.unpack(">I", data[76:80])
-    if version != 7 or depth != 24 or bits_per_pixel != 32:
-        sys.exit(f"{path}: unsupported dump: version {version}, depth {depth}, {bits_per_pixel} bpp")
-    body = data[header_size + ncolors * 12:]
+    dump = read_dump(open(path, "rb").read(), path)
     # The colour bytes of each 32-bit pixel; the top byte does not count.
-    colour = slice(0, 3) if byte_order == 0 else slice(1, 4)
+    colour = slice(0, 3) if dump.byte_order == 0 else slice(1, 4)
     rows = []
-    for y in range(height):
-        row = body[y * bytes_per_line:y * bytes_per_line + width * 4]
-        rows.append([row[x * 4:x * 4 + 4][colour] for x in range(width)])
-    return width, height, rows
+    for y in range(dump.height):
+        row = dump.pixels[y * dump.bytes_per_line:y * dump.bytes_per_line + dump.width * 4]
+        rows.append([row[x * 4:x * 4 + 4][colour] for x in range(dump.width)])
+    return dump.width, dump.height, rows
 
 
 def write_png(path, width, height, rows):

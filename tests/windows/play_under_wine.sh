@@ -7,7 +7,8 @@
 # of them with 0 pixels differing, then takes a flag, a reveal, the leave box
 # and Exit, and must end with exit code 0 and write NIVELL as Linux does.
 # Then the end of the session ends it with exit code 0 and nothing written,
-# and a missing picture shows its message in a box and ends with code 3.
+# Alt+Enter goes full screen and back, Alt+F4 ends it as the close button
+# does, and a missing picture shows its message in a box and ends with code 3.
 source "$(dirname "$0")/../support/window_session.sh"
 windows_build="$(cd "$1" && pwd)"
 linux_build="$(cd "$2" && pwd)"
@@ -74,6 +75,11 @@ key_to_frame() {
   done
   await_frame "$window" "$2"
 }
+
+# Whether the window's frame is now WIDTH HEIGHT ("1024 768").
+frame_size_is() { dump "$window" "$work/now.xwd" && [ "$(python3 "$frames" size "$work/now.xwd")" = "$1" ]; }
+
+full_screen_menu() { frame_size_is "1024 768" && menu_blue "$work/now.xwd"; }
 
 # The pointer rests at one place in the window whenever a frame is compared:
 # the game draws it into the picture.
@@ -158,12 +164,39 @@ started_pids+=($wine_pid)
 window="$(wine_window Zandovelix)" || fail "the Windows game shows no window again"
 rest_pointer "$window"
 await_frame "$window" "$work/menu_i.xwd"
+# Alt+Enter: full screen, the 4:3 picture filling the 1024 x 768 screen;
+# again: the window as it was, showing the same menu.
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key alt+Return
+wait_for 30 "Alt+Enter under wine: no full-screen menu" full_screen_menu
+xdotool key alt+Return
+wait_for 30 "Alt+Enter again under wine: no window" frame_size_is "640 480"
+rest_pointer "$window"
+await_frame "$window" "$work/menu_i.xwd"
+echo "Alt+Enter under wine: full screen and back"
 WINEPREFIX="$prefix" wineboot --end-session </dev/null >/dev/null 2>&1 || true
 wait_exit "$wine_pid" 30
 [ "$exit_code" = 0 ] || fail "the end of the session ended the game with $exit_code"
 after="$(od -An -tu1 "$folder/NIVELL" | tr -s ' ' | sed 's/^ //')"
 [ "$after" = "$nivell" ] || fail "the end of the session left NIVELL as: $after"
 echo "the end of the session: exit code 0, nothing written"
+
+# Alt+F4 closes the window as its close button does: exit code 0, and
+# nothing written.
+WINEPREFIX="$prefix" timeout 60 wineserver --wait 2>/dev/null || true
+(cd "$folder" && exec "$wine_run" "$prefix" game-en.exe) >"$work/game.log" 2>&1 &
+wine_pid=$!
+started_pids+=($wine_pid)
+window="$(wine_window Zandovelix)" || fail "the Windows game shows no window a third time"
+rest_pointer "$window"
+await_frame "$window" "$work/menu_i.xwd"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key alt+F4
+wait_exit "$wine_pid" 30
+[ "$exit_code" = 0 ] || fail "Alt+F4 ended the game with $exit_code"
+after="$(od -An -tu1 "$folder/NIVELL" | tr -s ' ' | sed 's/^ //')"
+[ "$after" = "$nivell" ] || fail "Alt+F4 left NIVELL as: $after"
+echo "Alt+F4: exit code 0, nothing written"
 
 # A missing picture: its message in a box, which Return closes; exit code 3.
 rm "$folder/NORMAL.DSS"

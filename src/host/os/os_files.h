@@ -69,8 +69,9 @@ bool CreateEmptyFile(const char* folder, const char* name);
 // released when the game ends, however it ends. Every writer takes it, so a
 // game that reads, merges and writes sees no other game's write between.
 // Files renamed into the folder keep it. Where the file system has no such
-// lock, the writers go on without it. (POSIX: flock on the folder; a Windows
-// one would lock a file of its own in the folder with LockFileEx.)
+// lock, the writers go on without it. (POSIX: flock on the folder, or on its
+// file ".lock" where the folder cannot be locked, as on NFS; Windows: a named
+// mutex of the folder's.)
 struct FolderLock {
   int handle = -1;
 };

@@ -293,14 +293,46 @@ bool CreateEmptyFile(const char* folder, const char* name) {
   return place == Place::kWritableFile;
 }
 
+namespace {
+
+// The file whose lock stands for the folder's where a folder cannot be
+// locked. Its name is no saved file's, nor one of their new files'.
+constexpr char kLockFileName[] = ".lock";
+
+bool TakeLock(int fd) {
+  int locked;
+  do {
+    locked = flock(fd, LOCK_EX);
+  } while (locked != 0 && errno == EINTR);
+  return locked == 0;
+}
+
+// A network file system (NFS) locks only files open for writing, so the
+// folder itself cannot be locked there; every game on it then locks the
+// folder's lock file instead, made when missing and never a link.
+int LockedLockFile(const char* folder) {
+  const int fd =
+      open(Join(folder, kLockFileName).text, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  struct stat seen;
+  if (fstat(fd, &seen) != 0 || !S_ISREG(seen.st_mode) || !TakeLock(fd)) {
+    close(fd);
+    return -1;
+  }
+  GiveToOwnerOf(fd, folder);
+  return fd;
+}
+
+}  // namespace
+
 void LockFolder(const char* folder, FolderLock& lock) {
   lock.handle = open(FolderOrHere(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (lock.handle < 0) return;
-  int locked;
-  do {
-    locked = flock(lock.handle, LOCK_EX);
-  } while (locked != 0 && errno == EINTR);
-  if (locked != 0) UnlockFolder(lock);
+  if (TakeLock(lock.handle)) return;
+  const bool folderUnlockable =
+      errno == EBADF || errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL;
+  UnlockFolder(lock);
+  if (folderUnlockable) lock.handle = LockedLockFile(folder);
 }
 
 void UnlockFolder(FolderLock& lock) {
