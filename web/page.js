@@ -131,8 +131,10 @@ var Module = (function () {
   var buttonOf = [buttons.left, buttons.middle, buttons.right];  // the page's left, middle, right
 
   page.canvas = canvas;
-  page.canvasPoint = function (e) {
-    var r = canvas.getBoundingClientRect();
+  // The canvas pixel under an event's client point; `rect`, when given, is
+  // where the canvas was when the point was aimed.
+  page.canvasPoint = function (e, rect) {
+    var r = rect || canvas.getBoundingClientRect();
     return [Math.floor((e.clientX - r.left) * canvas.width / r.width),
             Math.floor((e.clientY - r.top) * canvas.height / r.height)];
   };

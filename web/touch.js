@@ -77,6 +77,7 @@ function setUpTouch(page) {
 
   stage.addEventListener('touchstart', function (e) {
     e.preventDefault();  // no mouse events made up after it, no page zoom
+    var aimedAt = canvas.getBoundingClientRect();
     becomeTouchPage();
     page.startAudio();
     if (e.touches.length >= 2) {
@@ -90,11 +91,13 @@ function setUpTouch(page) {
     }
     if (waitForNoTouch) return;
     var t = e.changedTouches[0];
-    var point = page.canvasPoint(t);
+    // The finger's points are read against the picture it was put on: the
+    // first touch of a page laid out for the mouse has just moved it.
+    var point = page.canvasPoint(t, aimedAt);
     // The events' own times judge a hold and a double tap: a busy page runs
     // its handlers late, but the finger came and went when they say.
     finger = { id: t.identifier, start: [t.clientX, t.clientY], point: point, button: null,
-               since: e.timeStamp, timer: setTimeout(hold, holdMs) };
+               rect: aimedAt, since: e.timeStamp, timer: setTimeout(hold, holdMs) };
     page.push([events.move, point[0], point[1], 0]);
   }, { passive: false });
 
@@ -104,7 +107,7 @@ function setUpTouch(page) {
     if (!finger) return;
     var t = Array.from(e.changedTouches).find(function (c) { return c.identifier === finger.id; });
     if (!t) return;
-    finger.point = page.canvasPoint(t);
+    finger.point = page.canvasPoint(t, finger.rect);
     if (finger.button === null &&
         Math.hypot(t.clientX - finger.start[0], t.clientY - finger.start[1]) > slopPx) {
       clearTimeout(finger.timer);

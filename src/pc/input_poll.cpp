@@ -13,13 +13,22 @@ namespace platform {
 namespace {
 
 constexpr uint64_t kNanosPerSecond = 1000000000ull;
-constexpr uint64_t kFirstIdleWait = 1000000ull;  // 1 ms
+// A refresh: input wakes a wait at once and a due present sets its own
+// deadline, so a shorter first wait would only run the caller's loop again
+// with nothing new (in the browser each of those wake-ups is a task).
+constexpr uint64_t kFirstIdleWait = kNanosPerSecond / 60;
 // Input wakes a wait at once and the clock's second is never waited past, so
 // a long wait only saves wake-ups while nothing happens.
 constexpr uint64_t kLongestIdleWait = 250000000ull;
 // After a wait, this many polls run without blocking so that one pass of the
 // caller's loop (a few polls) completes before it sleeps again.
 constexpr int kPollsAfterWake = 8;
+// A present due this close is made at once: waits end on whole milliseconds
+// and a little late, so a present held back for less would cost a wake-up of
+// its own, and each one drifting later would hold back the next input's
+// present as well (a pointer moving at the refresh rate would wake the
+// program twice per move).
+constexpr uint64_t kPresentSlack = 2000000ull;  // 2 ms
 
 struct PollPacing {
   InputQueue queue;
@@ -135,9 +144,15 @@ bool SpacingApplies() {
          !(g_pacing.inputSincePresent && !g_pacing.lastPresentShowedInput);
 }
 
+// When the next present may be made.
+uint64_t NextPresentAt() {
+  return SpacingApplies() ? g_pacing.lastPresent + RefreshPeriod() - kPresentSlack
+                          : g_pacing.lastPresent;
+}
+
 void PresentIfDue(uint64_t now) {
   if (!Video().dirty || Video().mode == kTextMode) return;
-  if (SpacingApplies() && now - g_pacing.lastPresent < RefreshPeriod()) return;
+  if (now < NextPresentAt()) return;
   PresentNow();
 }
 
@@ -178,7 +193,7 @@ void PresentWhenDue() {
 
 uint64_t PresentDueAt() {
   if (!Video().dirty || Video().mode == kTextMode) return 0;
-  return g_pacing.lastPresent + (SpacingApplies() ? RefreshPeriod() : 0);
+  return NextPresentAt();
 }
 
 void Poll() {

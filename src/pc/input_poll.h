@@ -16,12 +16,14 @@
 //   the same moment are applied together, as one change of the mask; a
 //   release and a press are never joined.
 // - Drawing never presents. Poll() presents a changed framebuffer at most once
-//   per display refresh, except that the first present after input does not
-//   wait for a refresh begun by a present that no input caused;
-//   PresentNow() presents at once.
+//   per display refresh (less 2 ms, what a wait's end may be late by), except
+//   that the first present after input does not wait for a refresh begun by a
+//   present that no input caused; PresentNow() presents at once.
 // - A Poll() that finds nothing new does not spin: it blocks on the backend's
-//   input until an event or a deadline (growing from 1 ms to a quarter of a
-//   second while nothing happens). While the time of day is being read (a
+//   input until an event or a deadline (growing from one refresh of the
+//   640x480 mode to a quarter of a second while nothing happens), so input
+//   that comes at the refresh rate (a moving pointer) wakes the caller once
+//   per event. While the time of day is being read (a
 //   clock on screen) no wait runs past its next change of second. On a
 //   graphics screen, once the waits have grown to a quarter of a second, the
 //   next ones last until that change of second while the time is read, and

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "host/scripted/scripted_backend.h"
+#include "pc/input_event.h"
+#include "pc/input_poll.h"
 #include "pc/machine.h"
+#include "pc/mouse_driver.h"
 #include "pc/services/keyboard.h"
 #include "pc/testing/model_probes.h"
 #include "pc/video.h"
@@ -137,7 +140,7 @@ struct WaitRecorder : platform::ScriptedBackend {
 
 // While nothing happens the waits double up to a quarter of a second and
 // never run past a change of second; anything arriving, even an event that
-// brings no input yet, brings them back to 1 ms.
+// brings no input yet, brings them back to one refresh.
 TEST(Timing, IdleWaitsGrowToAQuarterSecondAndShrinkWhenAnythingArrives) {
   for (bool inWait : {false, true}) {
     WaitRecorder r;
@@ -154,7 +157,7 @@ TEST(Timing, IdleWaitsGrowToAQuarterSecondAndShrinkWhenAnythingArrives) {
     (inWait ? r.arriveInNextWait : r.arriveAtNextPoll) = true;
     const size_t firstAfter = r.waits.size() + (inWait ? 1 : 0);
     while (r.waits.size() <= firstAfter) platform::Poll();
-    EXPECT_DOUBLE_EQ(r.waits[firstAfter].lengthMs, 1.0)
+    EXPECT_NEAR(r.waits[firstAfter].lengthMs, 1000.0 / 60, 0.001)
         << (inWait ? "woken from a wait" : "seen by a poll");
     platform::SetBackend(nullptr);
   }
@@ -219,8 +222,78 @@ TEST(Timing, TheFirstPresentAfterInputDoesNotWaitForTheClocksRefresh) {
   }
   EXPECT_LE(shownMs[0], 100 + 2.0)
       << "shown at once, though the clock was shown at " << clockShownMs;
-  EXPECT_GE(shownMs[1], shownMs[0] + refreshMs - 1.0) << "the next a refresh later";
+  EXPECT_GE(shownMs[1], shownMs[0] + refreshMs - 2.001) << "the next a refresh later, less 2 ms";
   EXPECT_LE(shownMs[1], shownMs[0] + refreshMs + 2.0);
+}
+
+// A pointer moving about as often as the screen refreshes (a browser's
+// timer: 16 or 17 ms apart) over a loop that reads it: each wait lasts until
+// the next move, and each move is shown when it comes.
+struct MovingPointer : platform::ScriptedBackend {
+  std::vector<double> moveAtMs;
+  size_t nextMove = 0;
+  int wakes = 0;
+  std::vector<double> shownAtMs;
+  bool DeliverMoves(platform::InputQueue& q) {
+    bool any = false;
+    for (; nextMove < moveAtMs.size() && moveAtMs[nextMove] <= NowMs(); ++nextMove, any = true) {
+      platform::InputEvent e;
+      e.kind = platform::InputKind::kPointerMove;
+      e.x = 100 + 3 * static_cast<double>(nextMove % 50);
+      e.y = 200;
+      q.Push(e);
+    }
+    return any;
+  }
+  bool PollEvents(platform::InputQueue& q) override {
+    const bool got = ScriptedBackend::PollEvents(q);
+    return DeliverMoves(q) || got;
+  }
+  bool WaitEvents(platform::InputQueue& q, uint64_t deadlineNanos) override {
+    ++wakes;
+    uint64_t until = deadlineNanos;
+    if (nextMove < moveAtMs.size()) {
+      until = std::min(until, static_cast<uint64_t>(moveAtMs[nextMove] * 1e6));
+    }
+    // A wait ends on the millisecond after its deadline, as a page's timer does.
+    SleepUntil(until == deadlineNanos ? (until / 1000000 + 1) * 1000000 : until);
+    return DeliverMoves(q);
+  }
+  void Present(const platform::ComposedFrame& frame) override {
+    shownAtMs.push_back(NowMs());
+    ScriptedBackend::Present(frame);
+  }
+};
+
+TEST(Timing, APointerMovingAtTheRefreshRateWakesTheLoopOncePerMoveAndIsShownAtOnce) {
+  MovingPointer p;
+  p.pollStepNanos = 10000;  // 10 us per poll
+  p.endGraceNanos = 60000000000ull;
+  const double gapsMs[] = {16, 17, 17, 16, 17};
+  double at = 100;
+  for (int i = 0; i < 120; ++i) p.moveAtMs.push_back(at += gapsMs[i % 5]);
+  platform::ResetMachine();
+  platform::SetBackend(&p);
+  platform::SetVideoMode(platform::kMode640x480);
+  platform::MouseDriverSetInstalled(true);
+  platform::MouseDriverResetCall();
+  platform::MouseDriverShow();
+  platform::Poll();  // the new mode's picture
+  const int wakesBefore = p.wakes;
+  const size_t presentsBefore = p.shownAtMs.size();
+  while (p.nextMove < p.moveAtMs.size()) platform::Poll();
+  const int moves = static_cast<int>(p.moveAtMs.size());
+  EXPECT_LE(p.wakes - wakesBefore, moves + moves / 10) << "wake-ups for " << moves << " moves";
+  EXPECT_EQ(p.shownAtMs.size() - presentsBefore, p.moveAtMs.size()) << "a present per move";
+  for (double moveMs : p.moveAtMs) {
+    const bool shown =
+        std::any_of(p.shownAtMs.begin() + presentsBefore, p.shownAtMs.end(),
+                    [moveMs](double ms) { return ms >= moveMs && ms <= moveMs + 0.5; });
+    EXPECT_TRUE(shown) << "the move at " << moveMs << " ms not shown at once "
+                       << p.shownAtMs[presentsBefore] << " " << p.shownAtMs[presentsBefore + 1]
+                       << " " << p.shownAtMs.size() << " " << presentsBefore;
+  }
+  platform::SetBackend(nullptr);
 }
 
 }  // namespace

@@ -99,20 +99,41 @@ await withSiteAndBrowser(async (browser, site) => {
     await settle(game);
     const canvas = await game.evaluate(() => [document.getElementById('screen').width, document.getElementById('screen').height]);
     const idle = await busyShare(game, session, 3000);
-    // The pointer goes round a circle over the board, 60 moves a second.
-    await game.evaluate(() => {
+    // The pointer goes round a circle over the board, 60 moves a second;
+    // the game's wake-ups (its waits for input) and presents are counted.
+    const startMoves = () => game.evaluate(() => {
       let step = 0;
+      window.moves = 0;
+      window.waits = 0;
+      window.presentsBefore = Module.page.presents;
+      const wait = Module.page.waitForEvent;
+      Module.page.waitForEvent = (ms, resume) => { ++window.waits; wait(ms, resume); };
       window.mover = setInterval(() => {
+        ++window.moves;
         const r = document.getElementById('screen').getBoundingClientRect();
         const a = (step++ * Math.PI) / 45;
         window.dispatchEvent(new MouseEvent('mousemove', { clientX: r.left + r.width * (0.5 + 0.2 * Math.cos(a)),
                                                            clientY: r.top + r.height * (0.5 + 0.2 * Math.sin(a)) }));
       }, 1000 / 60);
     });
+    const stopMoves = () => game.evaluate(() => {
+      clearInterval(window.mover);
+      return { moves: window.moves, waits: window.waits, presents: Module.page.presents - window.presentsBefore };
+    });
+    await startMoves();
     const moving = await busyShare(game, session, 5000);
-    await game.evaluate(() => clearInterval(window.mover));
+    const counts = await stopMoves();
+    // The same moves with the game taking none: what the moves cost the page
+    // and the browser before the game sees them.
+    await game.evaluate(() => { Module.page.running = false; });
+    await startMoves();
+    const unheard = await busyShare(game, session, 5000);
+    await stopMoves();
     console.log(`pointer moving 60 times a second on a page of ${width} x ${height} (canvas ${canvas[0]} x ${canvas[1]}): ` +
-                `${(100 * moving).toFixed(2)}% of the main thread (${(100 * idle).toFixed(2)}% standing)`);
+                `${(100 * moving).toFixed(2)}% of the main thread (${(100 * idle).toFixed(2)}% standing, ` +
+                `${(100 * unheard).toFixed(2)}% for the same moves with the game taking none); ` +
+                `per move ${(counts.waits / counts.moves).toFixed(2)} wake-ups of the game, ` +
+                `${(counts.presents / counts.moves).toFixed(2)} canvas updates`);
     await context.close();
   }
 });

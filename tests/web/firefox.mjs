@@ -118,6 +118,15 @@ try {
   for (let tries = 0; tries < 3 && board[5][5] === 'covered'; ++tries) {
     await second.touchscreen.tap(...(await centre(5, 5)));
     await second.waitForFunction(() => window.pushed.some((e) => e[0] === Protocol.events.release), { timeout: 5000 });
+    if (tries === 0) {
+      // The first touch lays the page out for fingers, which moves the
+      // picture; the tap still presses where it was aimed, so that it is the
+      // game's first move on the cell the test reads.
+      const press = await second.evaluate(() => window.pushed.find((e) => e[0] === Protocol.events.press));
+      const aimed = [left + 16 * 5 + 8, top + 16 * 5 + 8];
+      check(press[2] === aimed[0] && press[3] === aimed[1],
+            `the first tap, aimed at (${aimed}), pressed the game's button at (${press.slice(2)})`);
+    }
     await park(second);
     for (let reads = 0; reads < 20 && board[5][5] === 'covered'; ++reads) board = await steadyBoard(second);
   }
