@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -43,6 +44,34 @@ TEST(ShownFrame, TheFirstFrameIsWholeThenOnlyTheRowsThatDifferCount) {
   EXPECT_EQ(two.first, 1);
   EXPECT_EQ(two.last, 4);
   EXPECT_EQ(shown.rgb, rgb);  // the shown frame follows
+}
+
+// The changed columns span every row's differing pixels, whichever of a
+// pixel's three bytes differs (a change of green alone counts).
+TEST(ShownFrame, TheChangedColumnsSpanTheDifferingPixelsOfEveryRow) {
+  const struct {
+    int row, column, byte;
+  } kChanges[][2] = {
+      {{2, 1, 1}, {3, 1, 1}},
+      {{1, 0, 0}, {1, kWidth - 1, 2}},
+      {{0, 2, 2}, {kHeight - 1, 1, 0}},
+  };
+  for (const auto& changes : kChanges) {
+    ShownFrame shown;
+    std::vector<uint8_t> rgb(kWidth * kHeight * 3, 0);
+    TakeFrame(shown, FrameOf(rgb));
+    int leftmost = kWidth, rightmost = -1;
+    for (const auto& c : changes) {
+      rgb[(c.row * kWidth + c.column) * 3 + c.byte] = 1;
+      leftmost = std::min(leftmost, c.column);
+      rightmost = std::max(rightmost, c.column);
+    }
+    const ChangedRows changed = TakeFrame(shown, FrameOf(rgb));
+    SCOPED_TRACE(testing::Message() << "first change at column " << changes[0].column);
+    EXPECT_EQ(changed.firstColumn, leftmost);
+    EXPECT_EQ(changed.lastColumn, rightmost);
+    EXPECT_EQ(shown.rgb, rgb);
+  }
 }
 
 TEST(ShownFrame, RowsOutsideTheComposedRangeAreNotCompared) {

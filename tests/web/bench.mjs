@@ -2,7 +2,8 @@
 // main-thread time while idle on the menu and in a game with the clock
 // running, a click to the changed canvas, the bytes one edition transfers
 // and the memory it holds, and the main thread's share while the pointer
-// moves 60 times a second over a game on three sizes of page.
+// moves 60 times a second over a game on three sizes of page (its first
+// seconds apart, then the median of three windows).
 import { withSiteAndBrowser, openEdition, settle, pressAndSettle, skipTitle, barHeight } from './site.mjs';
 
 
@@ -121,7 +122,14 @@ await withSiteAndBrowser(async (browser, site) => {
       return { moves: window.moves, waits: window.waits, presents: Module.page.presents - window.presentsBefore };
     });
     await startMoves();
-    const moving = await busyShare(game, session, 5000);
+    // The first seconds of moves also pay for compiling the move's path (the
+    // engine's optimising tier) once: shown apart from the steady cost, which
+    // is the median of three windows of 5 s that follow.
+    const warming = await busyShare(game, session, 2000);
+    const windows = [];
+    for (let i = 0; i < 3; ++i) windows.push(await busyShare(game, session, 5000));
+    windows.sort((a, b) => a - b);
+    const moving = windows[1];
     const counts = await stopMoves();
     // The same moves with the game taking none: what the moves cost the page
     // and the browser before the game sees them.
@@ -130,7 +138,8 @@ await withSiteAndBrowser(async (browser, site) => {
     const unheard = await busyShare(game, session, 5000);
     await stopMoves();
     console.log(`pointer moving 60 times a second on a page of ${width} x ${height} (canvas ${canvas[0]} x ${canvas[1]}): ` +
-                `${(100 * moving).toFixed(2)}% of the main thread (${(100 * idle).toFixed(2)}% standing, ` +
+                `${(100 * moving).toFixed(2)}% of the main thread, median of ${windows.map((w) => (100 * w).toFixed(2)).join(', ')} ` +
+                `(${(100 * warming).toFixed(2)}% in the first 2 s, ${(100 * idle).toFixed(2)}% standing, ` +
                 `${(100 * unheard).toFixed(2)}% for the same moves with the game taking none); ` +
                 `per move ${(counts.waits / counts.moves).toFixed(2)} wake-ups of the game, ` +
                 `${(counts.presents / counts.moves).toFixed(2)} canvas updates`);

@@ -23,9 +23,12 @@ ChangedRows TakeFrame(ShownFrame& shown, const ComposedFrame& frame) {
     if (std::memcmp(now, was, rowBytes) == 0) continue;
     if (changed.first < 0) changed.first = y;
     changed.last = y;
-    int left = 0, right = frame.width - 1;
-    while (std::memcmp(now + left * 3, was + left * 3, 3) == 0) ++left;
-    while (std::memcmp(now + right * 3, was + right * 3, 3) == 0) --right;
+    // The row differs, so both scans stop within it: at its first and last
+    // differing bytes, in the pixels that hold them.
+    size_t first = 0, last = rowBytes - 1;
+    while (now[first] == was[first]) ++first;
+    while (now[last] == was[last]) --last;
+    const int left = static_cast<int>(first / 3), right = static_cast<int>(last / 3);
     changed.firstColumn = changed.firstColumn < 0 ? left : std::min(changed.firstColumn, left);
     changed.lastColumn = std::max(changed.lastColumn, right);
   }
