@@ -54,19 +54,27 @@ wait_for_colour() {
   done
   fail "no $2 pixels of $1 on the screen ($count)"
 }
-# The picture's pixels once they stay still (the title's letters have
-# slid in), with the game's pointer drawn at picture point 600,460, into
-# file $1.
-capture_menu() {
+# A digest of the picture's pixels (written to file $1 too, when named).
+picture_region() { screen_region "$left" "$top" $((640 * scale)) $((480 * scale)) ${1:+"$1"}; }
+# Waits until the picture is still: two looks a third of a second apart
+# that agree (how stillness is seen); the last look's pixels go to file $1
+# when named. Fails after 50 looks.
+wait_picture_at_rest() {
   local previous="" now _
-  point_at $((left + 600 * scale)) $((top + 460 * scale)) $((16 * scale)) $((16 * scale))
   for _ in $(seq 50); do
-    now="$(screen_region "$left" "$top" $((640 * scale)) $((480 * scale)) "$1")"
+    now="$(picture_region "${1:-}")"
     [ "$now" = "$previous" ] && return 0
     previous="$now"
     sleep 0.3
   done
-  fail "the menu did not stay still"
+  fail "the picture did not come to rest"
+}
+# The picture's pixels once they stay still (the title's letters have
+# slid in), with the game's pointer drawn at picture point 600,460, into
+# file $1.
+capture_menu() {
+  point_at $((left + 600 * scale)) $((top + 460 * scale)) $((16 * scale)) $((16 * scale))
+  wait_picture_at_rest "$1"
 }
 # No OpenGL, EGL or Vulkan library, and no graphics driver, is mapped into
 # the process; nor SDL (kept for the bell alone, loaded at the first one) and
@@ -78,16 +86,14 @@ check_no_graphics_driver() {
   [ -z "$drivers" ] || fail "graphics libraries loaded: $drivers"
   grep -q libwayland-client "/proc/$1/maps" || fail "the game does not use Wayland"
 }
-picture_region() { screen_region "$left" "$top" $((640 * scale)) $((480 * scale)); }
 picture_differs_from() { [ "$(picture_region)" != "$1" ]; }
 # Types KEY and waits until the picture changes and comes to rest.
 press_on_wayland() {
-  local before now
+  local before
   before="$(picture_region)"
   xdotool key "$1"
   wait_for 15 "the key $1 changed nothing on the screen" picture_differs_from "$before"
-  now="$(picture_region)"
-  while sleep 0.3 && [ "$(picture_region)" != "$now" ]; do now="$(picture_region)"; done
+  wait_picture_at_rest
 }
 sdl_mapped() { grep -q libSDL2 "/proc/$1/maps"; }
 

@@ -17,6 +17,14 @@ async function busyShare(page, cdp, ms) {
   return (await taskTime() - before) / ((Date.now() - start) / 1000);
 }
 
+// Whether the canvas shows (or, with `shows` false, no longer shows) the
+// menu's blue halfway down its left edge, at whatever size it is.
+function menuShows(shows) {
+  const c = document.getElementById('screen');
+  const [r, g, b] = c.getContext('2d').getImageData(Math.floor(c.width * 0.02), c.height >> 1, 1, 1).data;
+  return (r === 0 && g === 0 && b === 0xaa) === shows;
+}
+
 await withSiteAndBrowser(async (browser, site) => {
   const player = await browser.newPlayer();
   const page = await player.newPage();
@@ -93,10 +101,14 @@ await withSiteAndBrowser(async (browser, site) => {
     const game = await openEdition(context, site.url, 'en');
     const session = await context.newCDPSession(game);
     await session.send('Performance.enable');
+    // Q once the title shows, then P on the menu (its blue at the canvas's
+    // left edge): a game, whose clock stands until the first reveal.
+    await game.waitForFunction(() => Module.page.presents > 0, null, { timeout: 20000 });
     await game.keyboard.press('q');
-    await game.waitForTimeout(1000);
-    await game.keyboard.press('p');  // a game: the clock stands until the first reveal
-    await game.waitForTimeout(1000);
+    await game.waitForFunction(menuShows, true, { timeout: 20000 });
+    await settle(game);
+    await game.keyboard.press('p');
+    await game.waitForFunction(menuShows, false, { timeout: 20000 });
     await settle(game);
     const canvas = await game.evaluate(() => [document.getElementById('screen').width, document.getElementById('screen').height]);
     const idle = await busyShare(game, session, 3000);

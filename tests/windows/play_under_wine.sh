@@ -154,16 +154,33 @@ extra="$(cd "$folder" && ls -A | grep -v -x -e game-en.exe -e NORMAL.DSS -e TITO
 [ -z "$extra" ] || fail "the Windows game also wrote: $extra"
 echo "played under wine from \"$(basename "$folder")\": exit code 0, NIVELL $nivell"
 
-# The session's end, at the menu: exit code 0, and NIVELL as it was. Wine's
-# server of the game before is let end first: a program started while it
-# shuts down may end at once.
-WINEPREFIX="$prefix" timeout 60 wineserver --wait 2>/dev/null || true
-(cd "$folder" && exec "$wine_run" "$prefix" game-en.exe) >"$work/game.log" 2>&1 &
-wine_pid=$!
-started_pids+=($wine_pid)
-window="$(wine_window Zandovelix)" || fail "the Windows game shows no window again"
-rest_pointer "$window"
-await_frame "$window" "$work/menu_i.xwd"
+# Starts the Windows game again from its folder. Wine's server of the game
+# before is let end first: a program started while it shuts down may end at
+# once.
+start_again() {
+  WINEPREFIX="$prefix" timeout 60 wineserver --wait 2>/dev/null || true
+  (cd "$folder" && exec "$wine_run" "$prefix" game-en.exe) >"$work/game.log" 2>&1 &
+  wine_pid=$!
+  started_pids+=($wine_pid)
+}
+# Starts it again and waits for the menu as it was left ($1 says which start).
+start_again_at_menu() {
+  start_again
+  window="$(wine_window Zandovelix)" || fail "the Windows game shows no window $1"
+  rest_pointer "$window"
+  await_frame "$window" "$work/menu_i.xwd"
+}
+# The game ended by $1 with exit code 0, leaving NIVELL as it was.
+ended_with_nothing_written() {
+  wait_exit "$wine_pid" 30
+  [ "$exit_code" = 0 ] || fail "$1 ended the game with $exit_code"
+  after="$(od -An -tu1 "$folder/NIVELL" | tr -s ' ' | sed 's/^ //')"
+  [ "$after" = "$nivell" ] || fail "$1 left NIVELL as: $after"
+  echo "$1: exit code 0, nothing written"
+}
+
+# Alt+Enter, then the session's end, at the menu.
+start_again_at_menu "again"
 # Alt+Enter: full screen, the 4:3 picture filling the 1024 x 768 screen;
 # again: the window as it was, showing the same menu.
 xdotool windowfocus --sync "$window" 2>/dev/null || true
@@ -175,35 +192,17 @@ rest_pointer "$window"
 await_frame "$window" "$work/menu_i.xwd"
 echo "Alt+Enter under wine: full screen and back"
 WINEPREFIX="$prefix" wineboot --end-session </dev/null >/dev/null 2>&1 || true
-wait_exit "$wine_pid" 30
-[ "$exit_code" = 0 ] || fail "the end of the session ended the game with $exit_code"
-after="$(od -An -tu1 "$folder/NIVELL" | tr -s ' ' | sed 's/^ //')"
-[ "$after" = "$nivell" ] || fail "the end of the session left NIVELL as: $after"
-echo "the end of the session: exit code 0, nothing written"
+ended_with_nothing_written "the end of the session"
 
-# Alt+F4 closes the window as its close button does: exit code 0, and
-# nothing written.
-WINEPREFIX="$prefix" timeout 60 wineserver --wait 2>/dev/null || true
-(cd "$folder" && exec "$wine_run" "$prefix" game-en.exe) >"$work/game.log" 2>&1 &
-wine_pid=$!
-started_pids+=($wine_pid)
-window="$(wine_window Zandovelix)" || fail "the Windows game shows no window a third time"
-rest_pointer "$window"
-await_frame "$window" "$work/menu_i.xwd"
+# Alt+F4 closes the window as its close button does.
+start_again_at_menu "a third time"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key alt+F4
-wait_exit "$wine_pid" 30
-[ "$exit_code" = 0 ] || fail "Alt+F4 ended the game with $exit_code"
-after="$(od -An -tu1 "$folder/NIVELL" | tr -s ' ' | sed 's/^ //')"
-[ "$after" = "$nivell" ] || fail "Alt+F4 left NIVELL as: $after"
-echo "Alt+F4: exit code 0, nothing written"
+ended_with_nothing_written "Alt+F4"
 
 # A missing picture: its message in a box, which Return closes; exit code 3.
 rm "$folder/NORMAL.DSS"
-WINEPREFIX="$prefix" timeout 60 wineserver --wait 2>/dev/null || true
-(cd "$folder" && exec "$wine_run" "$prefix" game-en.exe) >"$work/game.log" 2>&1 &
-wine_pid=$!
-started_pids+=($wine_pid)
+start_again
 box="$(wine_window Zandovelix)" || fail "no message box for a missing picture"
 xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key --window "$box" Return
