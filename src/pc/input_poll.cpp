@@ -39,6 +39,7 @@ struct PollPacing {
   bool inputSincePresent = false;       // input was applied after the last present
   bool lastPresentShowedInput = false;  // input was applied before the last present
   bool timeReadSinceWait = false;       // someone read the time of day since the last wait
+  bool presentedSinceWait = false;      // the program drew something shown since the last wait
   bool buttonChangeUnseen = false;
   int pollsHolding = 0;
 };
@@ -159,12 +160,16 @@ void PresentIfDue(uint64_t now) {
 // Once nothing has happened for a while, a wait lasts until the next change
 // of second while a clock may be on screen (the time of day was read since
 // the last wait), and for input alone on a graphics screen that shows none.
+// A program that drew since its last wait may be in the middle of a drawing
+// that looks at the keyboard as it goes, not waiting for the player: that
+// wait ends on time too, or the drawing would stop until the player acted.
 uint64_t IdleWaitDeadline(uint64_t now) {
   const uint64_t toNextSecond = NanosToNextSecondOfDay();
   if (g_pacing.idleWait < kLongestIdleWait || Video().mode == kTextMode) {
     return now + std::min(g_pacing.idleWait, toNextSecond);
   }
-  return g_pacing.timeReadSinceWait ? now + toNextSecond : kNoDeadline;
+  if (g_pacing.timeReadSinceWait) return now + toNextSecond;
+  return g_pacing.presentedSinceWait ? now + kLongestIdleWait : kNoDeadline;
 }
 
 }  // namespace
@@ -185,6 +190,11 @@ void PresentNow() {
   g_pacing.presentedOnce = true;
   g_pacing.lastPresentShowedInput = g_pacing.inputSincePresent;
   g_pacing.inputSincePresent = false;
+  g_pacing.presentedSinceWait = true;
+}
+
+void SleptOnTheTimer() {
+  g_pacing.pollsBeforeWait = kPollsAfterWake;
 }
 
 void PresentWhenDue() {
@@ -217,6 +227,7 @@ void Poll() {
   uint64_t deadline = IdleWaitDeadline(now);
   if (const uint64_t due = PresentDueAt()) deadline = std::min(deadline, std::max(due, now));
   g_pacing.timeReadSinceWait = false;
+  g_pacing.presentedSinceWait = false;
   const bool woken = b.WaitEvents(g_pacing.queue, deadline);
   g_pacing.pollsBeforeWait = kPollsAfterWake;
   if (ApplyQueuedInput() || woken) {

@@ -27,7 +27,9 @@
 //   clock on screen) no wait runs past its next change of second. On a
 //   graphics screen, once the waits have grown to a quarter of a second, the
 //   next ones last until that change of second while the time is read, and
-//   for input alone while nobody reads it.
+//   for input alone while nobody reads it and nothing was shown since the
+//   wait before. A sleep on the timer gives the polls after it their full
+//   run without a wait, as input does.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +47,11 @@ void Poll();
 void ButtonsObserved();
 // Called by every reading of the time of day: a clock may be on screen.
 void TimeOfDayRead();
+// Called by every wait for a timer tick or a retrace: a program that sleeps
+// between its looks at the input is not spinning on them, so the polls after
+// the sleep run without a wait for input (a title that can be skipped slides
+// at the retrace's pace, not the waits').
+void SleptOnTheTimer();
 void PresentNow();  // composes and shows the frame if the screen is open
 // Presents a changed frame when its refresh has come.
 void PresentWhenDue();

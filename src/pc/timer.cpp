@@ -27,6 +27,7 @@ void WaitTickChange() {
     PresentNow();
   }
   b.SleepUntil(next);
+  SleptOnTheTimer();
 }
 
 void PresentAndWaitForRetrace() {
@@ -35,6 +36,7 @@ void PresentAndWaitForRetrace() {
   uint64_t period = RefreshPeriod();
   uint64_t now = b.NowNanos();
   b.SleepUntil((now / period + 1) * period);
+  SleptOnTheTimer();
 }
 
 TimeOfDay CurrentTimeOfDay() {

@@ -197,6 +197,28 @@ TEST(Timing, IdleWaitsWaitForInputAloneWhileNobodyReadsTheTime) {
   }
 }
 
+// Something drawn and shown once the waits have come to wait for input
+// alone: the next wait still ends on time, for the program may be in the
+// middle of a drawing that looks at the keyboard as it goes; once a wait has
+// passed with nothing shown, they wait for input alone again.
+TEST(Timing, AWaitAfterSomethingWasShownEndsOnTime) {
+  WaitRecorder r;
+  r.endGraceNanos = 60000000000ull;
+  platform::ResetMachine();
+  platform::SetBackend(&r);
+  platform::SetVideoMode(platform::kMode640x480);
+  while (r.waits.empty() || r.waits.back().lengthMs != r.kForInputAlone) platform::Poll();
+  platform::MarkDirty();
+  const uint64_t before = r.Presents();
+  const size_t firstAfter = r.waits.size();
+  while (r.waits.size() < firstAfter + 2) platform::Poll();
+  EXPECT_EQ(r.Presents(), before + 1);
+  EXPECT_NE(r.waits[firstAfter].lengthMs, r.kForInputAlone) << "the wait after the present";
+  EXPECT_LE(r.waits[firstAfter].lengthMs, 250.0);
+  EXPECT_EQ(r.waits[firstAfter + 1].lengthMs, r.kForInputAlone) << "the one after it";
+  platform::SetBackend(nullptr);
+}
+
 // A click shown at once, even just after the clock's present: presents keep
 // a refresh apart only from a present that input caused.
 TEST(Timing, TheFirstPresentAfterInputDoesNotWaitForTheClocksRefresh) {

@@ -16,6 +16,7 @@
 #include "pc/console.h"
 #include "pc/machine.h"
 #include "pc/mouse_driver.h"
+#include "pc/services/keyboard.h"
 #include "pc/services/mouse.h"
 #include "pc/video.h"
 
@@ -30,6 +31,8 @@ constexpr double kMenuUpMs = 1500;
 
 // The retrace period of the 640 x 200 mode (70 Hz).
 constexpr uint64_t kRetraceNanos = 1000000000ull / 70;
+// The timer tick (about 54.9 ms).
+constexpr double kTickMs = 65536.0 * 1000.0 / 1193182.0;
 
 // Columns and rows of the framebuffer in which something is drawn (not
 // palette entry 0), within a rectangle.
@@ -98,6 +101,44 @@ class TitleRecorder : public platform::ScriptedBackend {
 
  private:
   bool lookedAtInput_ = false;
+};
+
+// A scripted machine whose waits for input last as a real window's do: a
+// timed one until its deadline, one for input alone until the next scripted
+// event, the player's next act. Once the title is on, notes the waits for
+// the player made before the menu's blue is set, and when the menu first
+// looks at the input.
+class RealWaits : public platform::ScriptedBackend {
+ public:
+  RealWaits() {
+    platform::ResetMachine();
+    platform::SetBackend(this);
+  }
+  ~RealWaits() override { platform::SetBackend(nullptr); }
+  bool PollEvents(platform::InputQueue& queue) override {
+    if (titleOn && menuUpMs < 0 && MenuBlue()) menuUpMs = NowMs() - titleStartMs;
+    return ScriptedBackend::PollEvents(queue);
+  }
+  bool WaitEvents(platform::InputQueue& queue, uint64_t deadlineNanos) override {
+    if (titleOn && !MenuBlue()) forPlayerDuringTitle += deadlineNanos == platform::kNoDeadline;
+    const uint64_t until = std::min(deadlineNanos, NextEventNanos());
+    if (until != platform::kNoDeadline) SleepUntil(until);
+    return ScriptedBackend::WaitEvents(queue, deadlineNanos);
+  }
+  void TitleStarts() {
+    titleOn = true;
+    titleStartMs = NowMs();
+  }
+  int forPlayerDuringTitle = 0;
+  double menuUpMs = -1;  // after the title's start
+
+ private:
+  static bool MenuBlue() {
+    const platform::VideoState& v = platform::Video();
+    return v.palette[0] == v.palette[1];
+  }
+  bool titleOn = false;
+  double titleStartMs = 0;
 };
 
 // Frames of the slide of a letter coming to rest at x: at -40, -30, ... 10 * (x / 10).
@@ -299,6 +340,42 @@ TEST_F(TitleMenu, EachLetterSlidesInTenPixelStepsOneFramePerRetrace) {
       const int drawnAt = -40 + 10 * static_cast<int>(k);
       EXPECT_EQ(restRight - runs[0][k].rightmostInk, restX - drawnAt) << edition << " frame " << k;
     }
+  }
+}
+
+// The title looks at the keyboard and the mouse between its frames without
+// ever waiting on them, even right after a screen that waited long for the
+// player (as leaving a game does): it moves at the retrace's and the timer's
+// pace and ends on the menu by itself, never stopping until the player acts.
+TEST_F(TitleMenu, TheTitleNeverWaitsForInputOnItsWayToTheMenu) {
+  // The title's own length: its slides and its scroll, each frame a retrace
+  // or a tick.
+  const EditionProfile& p = Profile();
+  double slidesAndScrollMs = 7 * kTickMs;
+  for (int i = 0; i < p.titleLetterCount; ++i) {
+    slidesAndScrollMs += SlideFrames(p.titleLetters[i].restX) * 1000.0 / 70;
+  }
+  // -1: a fresh start; 0..8: after a key that ended a long wait, and that
+  // many looks at the input more on the way to the title.
+  for (int looksAfter = -1; looksAfter <= 8; ++looksAfter) {
+    RealWaits waits;
+    Start("en");
+    if (looksAfter >= 0) {
+      platform::SetVideoMode(platform::kMode640x480);
+      waits.Key(5000, 'y');
+      ReadKeyChar();
+      for (int i = 0; i < looksAfter; ++i) KeyWaiting();
+    }
+    waits.Key(waits.NowMs() + 20000, 27);
+    waits.TitleStarts();
+    EXPECT_EQ(Run(), 5) << "looks after the long wait: " << looksAfter;
+    EXPECT_EQ(waits.forPlayerDuringTitle, 0) << "looks after the long wait: " << looksAfter;
+    // Its first retrace and first tick may be partly gone when they start;
+    // a refresh at the start, to show the cleared screen, is all it may add.
+    EXPECT_GT(waits.menuUpMs, slidesAndScrollMs - kTickMs - 1000.0 / 70)
+        << "looks after the long wait: " << looksAfter;
+    EXPECT_LT(waits.menuUpMs, slidesAndScrollMs + 1000.0 / 60)
+        << "looks after the long wait: " << looksAfter;
   }
 }
 

@@ -76,6 +76,25 @@ key_to_frame() {
   await_frame "$window" "$2"
 }
 
+# key_until KEY WHAT COMMAND...: presses KEY in the window until COMMAND
+# succeeds. A key that a loaded machine lost to the focus (nothing seen for
+# 15 s) is pressed again, up to three times; fails with WHAT.
+key_until() {
+  local key="$1" what="$2" try deadline
+  shift 2
+  for try in 1 2 3; do
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key "$key"
+    deadline=$((SECONDS + 15))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+      "$@" && return 0
+      sleep 0.2
+    done
+  done
+  fail "$what (key $key pressed 3 times)"
+}
+game_ended() { ! kill -0 "$wine_pid" 2>/dev/null; }
+
 # Whether the window's frame is now WIDTH HEIGHT ("1024 768").
 frame_size_is() { dump "$window" "$work/now.xwd" && [ "$(python3 "$frames" size "$work/now.xwd")" = "$1" ]; }
 
@@ -113,14 +132,30 @@ folder="$work/Spiel Jörg ゲーム"
 mkdir "$folder"
 cp "$windows_build/game-en.exe" "$folder/"
 for name in NORMAL.DSS TITOL.DSS BANDERA.DSS; do cp "$windows_build/$name" "$folder/"; done
+
+# Starts the Windows game from its folder. Wine's server of the program
+# before is let end first: a program started while it shuts down may end at
+# once.
+start_again() {
+  WINEPREFIX="$prefix" timeout 60 wineserver --wait 2>/dev/null || true
+  (cd "$folder" && exec "$wine_run" "$prefix" game-en.exe) >"$work/game.log" 2>&1 &
+  wine_pid=$!
+  started_pids+=($wine_pid)
+}
+# Waits for the game's window ($1 says which start); says, when none shows,
+# whether the game still runs and what it printed.
+await_game_window() {
+  window="$(wine_window Zandovelix)" && return 0
+  local state="still running"
+  kill -0 "$wine_pid" 2>/dev/null || { wait_exit "$wine_pid" 1; state="ended with $exit_code"; }
+  fail "the Windows game shows no window $1 ($state): $(tail -n 5 "$work/game.log")"
+}
+
 # Wine's desktop keeps the X server its session started with: a session
 # left from the unit tests (run without one) is ended first.
 WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
-"$wine_run" "$prefix" cmd.exe /c exit 0 </dev/null >/dev/null 2>&1 || true
-(cd "$folder" && exec "$wine_run" "$prefix" game-en.exe) >"$work/game.log" 2>&1 &
-wine_pid=$!
-started_pids+=($wine_pid)
-window="$(wine_window Zandovelix)" || fail "the Windows game shows no window"
+start_again
+await_game_window "at its first start"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 rest_pointer "$window"
 await_frame "$window" "$work/menu.xwd"
@@ -141,12 +176,12 @@ settle "$window" "$work/revealed.xwd" "$work/over_cell.xwd" || fail "nothing was
 # The leave box, by Esc, and a yes: back to the menu.
 rest_pointer "$window"
 settle "$window" "$work/resting.xwd" || fail "the pointer never rests"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key Escape
 settle "$window" "$work/leave_box.xwd" "$work/resting.xwd" || fail "no leave box"
-xdotool key y
-await_frame "$window" "$work/menu_i.xwd"
-xdotool key e
-wait_exit "$wine_pid" 30
+key_to_frame y "$work/menu_i.xwd" "$work/leave_box.xwd"
+key_until e "Exit never ended the Windows game" game_ended
+wait_exit "$wine_pid" 1
 [ "$exit_code" = 0 ] || fail "the Windows game ended with $exit_code"
 nivell="$(od -An -tu1 "$folder/NIVELL" | tr -s ' ' | sed 's/^ //')"
 [ "$nivell" = "13 11 9 20 0 1" ] || fail "NIVELL holds: $nivell"
@@ -154,19 +189,10 @@ extra="$(cd "$folder" && ls -A | grep -v -x -e game-en.exe -e NORMAL.DSS -e TITO
 [ -z "$extra" ] || fail "the Windows game also wrote: $extra"
 echo "played under wine from \"$(basename "$folder")\": exit code 0, NIVELL $nivell"
 
-# Starts the Windows game again from its folder. Wine's server of the game
-# before is let end first: a program started while it shuts down may end at
-# once.
-start_again() {
-  WINEPREFIX="$prefix" timeout 60 wineserver --wait 2>/dev/null || true
-  (cd "$folder" && exec "$wine_run" "$prefix" game-en.exe) >"$work/game.log" 2>&1 &
-  wine_pid=$!
-  started_pids+=($wine_pid)
-}
-# Starts it again and waits for the menu as it was left ($1 says which start).
+# Starts the game again and waits for the menu as it was left ($1 says which start).
 start_again_at_menu() {
   start_again
-  window="$(wine_window Zandovelix)" || fail "the Windows game shows no window $1"
+  await_game_window "$1"
   rest_pointer "$window"
   await_frame "$window" "$work/menu_i.xwd"
 }
@@ -183,11 +209,8 @@ ended_with_nothing_written() {
 start_again_at_menu "again"
 # Alt+Enter: full screen, the 4:3 picture filling the 1024 x 768 screen;
 # again: the window as it was, showing the same menu.
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key alt+Return
-wait_for 30 "Alt+Enter under wine: no full-screen menu" full_screen_menu
-xdotool key alt+Return
-wait_for 30 "Alt+Enter again under wine: no window" frame_size_is "640 480"
+key_until alt+Return "Alt+Enter under wine: no full-screen menu" full_screen_menu
+key_until alt+Return "Alt+Enter again under wine: no window" frame_size_is "640 480"
 rest_pointer "$window"
 await_frame "$window" "$work/menu_i.xwd"
 echo "Alt+Enter under wine: full screen and back"
@@ -196,8 +219,7 @@ ended_with_nothing_written "the end of the session"
 
 # Alt+F4 closes the window as its close button does.
 start_again_at_menu "a third time"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key alt+F4
+key_until alt+F4 "Alt+F4 never ended the Windows game" game_ended
 ended_with_nothing_written "Alt+F4"
 
 # A missing picture: its message in a box, which Return closes; exit code 3.

@@ -57,6 +57,8 @@ class ScriptedBackend : public Backend {
   void Key(double ms, uint8_t cp437Code);
   void Type(double ms, std::string_view utf8);  // one keystroke per character in code page 437
   bool ScriptUsedUp() const { return next_ == script_.size(); }
+  // When the next scripted event comes; kNoDeadline when none is left.
+  uint64_t NextEventNanos() const { return ScriptUsedUp() ? kNoDeadline : script_[next_].at; }
 
   // Readings.
   double NowMs() const { return static_cast<double>(now_) / 1e6; }
