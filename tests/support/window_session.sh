@@ -90,16 +90,22 @@ window_colour() {
   xwd -id "$window" -silent | python3 "$(dirname "${BASH_SOURCE[0]}")/screen_colour.py" "$@"
 }
 
-# wait_for SECONDS WHAT COMMAND...: runs COMMAND every tenth of a second until
-# it succeeds; fails with WHAT when it has not within SECONDS seconds.
+# within SECONDS COMMAND...: runs COMMAND every tenth of a second until it
+# succeeds; false when it has not within SECONDS seconds.
+within() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# wait_for SECONDS WHAT COMMAND...: as within, failing with WHAT.
 wait_for() {
   local seconds="$1" what="$2"
   shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$what (waited $seconds s)"
-    sleep 0.1
-  done
+  within "$seconds" "$@" || fail "$what (waited $seconds s)"
 }
 
 # A checksum of the X window WINDOW's pixels.

@@ -80,16 +80,12 @@ key_to_frame() {
 # succeeds. A key that a loaded machine lost to the focus (nothing seen for
 # 15 s) is pressed again, up to three times; fails with WHAT.
 key_until() {
-  local key="$1" what="$2" try deadline
+  local key="$1" what="$2" try
   shift 2
   for try in 1 2 3; do
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     xdotool key "$key"
-    deadline=$((SECONDS + 15))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-      "$@" && return 0
-      sleep 0.2
-    done
+    within 15 "$@" && return 0
   done
   fail "$what (key $key pressed 3 times)"
 }
